@@ -1,0 +1,34 @@
+# Quenvaris Screen Capture: the commands a new machine needs.
+#   make run   - install missing packages, build, start the program
+#   make test  - install missing packages, build, run every test (unit and X11)
+#   make deps  - install the missing Debian packages only
+#   make bench - build and run the benchmarks on the current $DISPLAY
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/bin/quenvaris-screen-capture
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure --timeout 300
+
+bench: build
+	tools/run-benchmarks.sh $(BUILD)/bin
+
+clean:
+	rm -rf $(BUILD)

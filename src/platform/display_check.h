@@ -1,0 +1,12 @@
+#pragma once
+// Checks, before any window system is touched, that the program can reach a
+// display. Qt aborts with a backtrace when it cannot; we say so in one line.
+#include <string>
+
+namespace qsc {
+
+// Empty when a display is reachable (or QT_QPA_PLATFORM names a platform
+// explicitly); otherwise the one line to print before exiting.
+std::string DisplayProblem();
+
+}  // namespace qsc

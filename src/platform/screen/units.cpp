@@ -1,0 +1,32 @@
+#include "platform/screen/units.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/rounding.h"
+
+namespace qsc {
+
+Dpi ScreenDpi() {
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    if (screen == nullptr) return Dpi{};
+    return Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+float TwipsPerPixel(double dpi) { return static_cast<float>(kTwipsPerInch / dpi); }
+
+int32_t PixelsToHimetric(int32_t pixels, double dpi) {
+    return RoundHalfEven(static_cast<double>(pixels) * kHimetricPerInch / dpi);
+}
+
+float HimetricToTwips(double himetric) {
+    return static_cast<float>(himetric * kTwipsPerInch / kHimetricPerInch);
+}
+
+int32_t TwipsToPixels(double twips, double dpi) { return RoundHalfEven(twips * dpi / kTwipsPerInch); }
+
+float PixelsToTwips(double pixels, double dpi) { return static_cast<float>(pixels * kTwipsPerInch / dpi); }
+
+}  // namespace qsc

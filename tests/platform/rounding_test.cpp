@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/rounding.h"
+#include "platform/screen/units.h"
+
+namespace qsc {
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        double in;
+        int32_t out;
+    } cases[] = {{2.5, 2},   {3.5, 4},   {0.5, 0},   {1.5, 2},  {-2.5, -2}, {-3.5, -4},
+                 {2.49, 2},  {2.51, 3},  {-0.4, 0},  {7.0, 7},  {1e6 + 0.5, 1000000}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Units, ConversionsAt96And120Dpi) {
+    EXPECT_FLOAT_EQ(TwipsPerPixel(96), 15.0f);
+    EXPECT_FLOAT_EQ(TwipsPerPixel(120), 12.0f);
+    // 81 x 25 pixels at 96 DPI is the stored extent 2143 x 661 HIMETRIC.
+    EXPECT_EQ(PixelsToHimetric(81, 96), 2143);
+    EXPECT_EQ(PixelsToHimetric(25, 96), 661);
+    EXPECT_EQ(PixelsToHimetric(0, 96), 0);
+    // 48 px at 96 DPI = 1270 HIMETRIC exactly; 1 px = 26.458 -> 26.
+    EXPECT_EQ(PixelsToHimetric(48, 96), 1270);
+    EXPECT_EQ(PixelsToHimetric(1, 96), 26);
+    EXPECT_FLOAT_EQ(HimetricToTwips(2540), 1440.0f);
+    EXPECT_FLOAT_EQ(HimetricToTwips(1270), 720.0f);
+    EXPECT_EQ(TwipsToPixels(6500, 96), 433);   // 433.33
+    EXPECT_EQ(TwipsToPixels(3000, 96), 200);
+    EXPECT_EQ(TwipsToPixels(7.5, 96), 0);      // 0.5 -> 0
+    EXPECT_EQ(TwipsToPixels(22.5, 96), 2);     // 1.5 -> 2
+    EXPECT_EQ(TwipsToPixels(37.5, 96), 2);     // 2.5 -> 2
+    EXPECT_FLOAT_EQ(PixelsToTwips(81, 96), 1215.0f);
+}
+
+}  // namespace
+}  // namespace qsc

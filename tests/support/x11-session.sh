@@ -1,0 +1,98 @@
+#!/bin/bash
+# Starts or stops a private X11 session for the tests: Xvfb on a free display
+# number (chosen by Xvfb itself through -displayfd), openbox as the window
+# manager and a PulseAudio server with a null sink. Writes DIR/env with the
+# variables a test needs (DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER, ...).
+#
+#   x11-session.sh start DIR [--screen WxHxD] [--no-wm] [--no-sound]
+#   x11-session.sh stop DIR
+set -u
+action=$1
+dir=$2
+shift 2
+
+stop_session() {
+    if [ -f "$dir/pids" ]; then
+        while read -r pid; do kill "$pid" 2>/dev/null; done <"$dir/pids"
+        sleep 0.2
+        while read -r pid; do kill -9 "$pid" 2>/dev/null; done <"$dir/pids"
+    fi
+    rm -rf "$dir"
+}
+
+if [ "$action" = stop ]; then
+    stop_session
+    exit 0
+fi
+
+screen=1280x800x24
+wm=1
+sound=1
+while [ $# -gt 0 ]; do
+    case $1 in
+        --screen) screen=$2; shift ;;
+        --no-wm) wm=0 ;;
+        --no-sound) sound=0 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+stop_session
+mkdir -p "$dir/runtime"
+chmod 700 "$dir/runtime"
+: >"$dir/pids"
+
+# Xvfb writes the display number it picked to the given descriptor.
+exec 3>"$dir/display"
+setsid Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -ac +extension MIT-SHM \
+    >"$dir/xvfb.log" 2>&1 </dev/null &
+echo $! >>"$dir/pids"
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$dir/display" ] && break
+    sleep 0.05
+done
+if [ ! -s "$dir/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+fi
+display=":$(head -n1 "$dir/display")"
+export DISPLAY=$display
+export XDG_RUNTIME_DIR=$dir/runtime
+
+if [ $wm = 1 ]; then
+    setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 </dev/null &
+    echo $! >>"$dir/pids"
+    # openbox is ready once it owns the window-manager selection.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+
+pulse_server=""
+if [ $sound = 1 ] && command -v pulseaudio >/dev/null; then
+    HOME=$dir/runtime pulseaudio --daemonize=yes --exit-idle-time=-1 -n --use-pid-file=yes \
+        --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=nullsink" \
+        --load="module-always-sink" >"$dir/pulse.log" 2>&1 </dev/null
+    for _ in $(seq 100); do
+        [ -S "$dir/runtime/pulse/native" ] && break
+        sleep 0.05
+    done
+    if [ -f "$dir/runtime/pulse/pid" ]; then
+        cat "$dir/runtime/pulse/pid" >>"$dir/pids"
+        pulse_server="unix:$dir/runtime/pulse/native"
+    fi
+    PULSE_SERVER=$pulse_server pactl set-default-sink nullsink >/dev/null 2>&1
+fi
+
+cat >"$dir/env" <<ENV
+DISPLAY=$display
+XDG_RUNTIME_DIR=$dir/runtime
+PULSE_SERVER=$pulse_server
+HOME=$dir/runtime
+ENV
+echo "X11 session on $display (sound: ${pulse_server:-none})"
