@@ -1,0 +1,26 @@
+#pragma once
+// Integer rectangle of the raster layer: covers left <= x < right and
+// top <= y < bottom (right and bottom are outside).
+#include <cstdint>
+
+namespace qsc {
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    constexpr int32_t Width() const { return right - left; }
+    constexpr int32_t Height() const { return bottom - top; }
+    // True when the rectangle covers no pixel.
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const Rect&) const = default;
+};
+
+// The rectangle of a box given as x, y, width, height: (x, y, x + width, y + height).
+constexpr Rect BoxRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+    return Rect{x, y, x + width, y + height};
+}
+
+}  // namespace qsc

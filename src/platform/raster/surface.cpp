@@ -1,0 +1,144 @@
+#include "platform/raster/surface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/system_colors.h"
+
+namespace qsc {
+namespace {
+
+// A colour as the surface stores it: system colours translated, anything
+// else (or an untranslatable value) cut to its low three bytes.
+Color SurfaceColor(Color color) {
+    const Color plain = TranslateOleColor(color);
+    return plain == kInvalidColor ? (color & 0x00FFFFFFu) : plain;
+}
+
+// floor(a / b) for b > 0.
+__int128 FloorDiv(__int128 a, __int128 b) {
+    const __int128 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// p / q (q > 0) rounded to the nearest integer, an exact half going down
+// (towards the smaller value): ceil((2p - q) / 2q).
+// Wide enough for any product of two 32-bit coordinate differences.
+int64_t RoundHalfDown(__int128 p, int64_t q) {
+    return static_cast<int64_t>(-FloorDiv(__int128{q} - 2 * p, 2 * __int128{q}));
+}
+
+}  // namespace
+
+Surface::Surface(int32_t width, int32_t height, Color background)
+    : back_color_(SurfaceColor(background)) {
+    Resize(width, height);
+}
+
+void Surface::Resize(int32_t width, int32_t height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_ && !image_.isNull()) return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(ToQRgb(back_color_));
+    if (!image_.isNull() && width > 0 && height > 0) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+}
+
+void Surface::SetBackColor(Color color) {
+    back_color_ = SurfaceColor(color);
+    Cls();
+}
+
+void Surface::SetForeColor(Color color) { fore_color_ = SurfaceColor(color); }
+
+void Surface::Cls() {
+    if (!image_.isNull()) image_.fill(ToQRgb(back_color_));
+}
+
+void Surface::SetPixel(int32_t x, int32_t y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToQRgb(color);
+}
+
+Color Surface::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColor;
+    return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void Surface::FillSpan(int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel) {
+    if (y < 0 || y >= height_) return;
+    x_begin = std::max<int64_t>(x_begin, 0);
+    x_end = std::min<int64_t>(x_end, width_);
+    if (x_begin >= x_end) return;
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    std::fill(row + x_begin, row + x_end, pixel);
+}
+
+void Surface::FillRect(const Rect& rect, Color color) {
+    if (rect.IsEmpty()) return;
+    const QRgb pixel = ToQRgb(color);
+    const int32_t top = std::max(rect.top, 0);
+    const int32_t bottom = std::min(rect.bottom, height_);
+    for (int32_t y = top; y < bottom; ++y) FillSpan(rect.left, rect.right, y, pixel);
+}
+
+void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color color) {
+    const QRgb pixel = ToQRgb(color);
+    const int64_t dx = int64_t{x2} - x1;
+    const int64_t dy = int64_t{y2} - y1;
+    if (dx == 0 && dy == 0) return;
+    if (dy == 0) {  // horizontal: [x1, x2) or (x2, x1]
+        if (dx > 0) FillSpan(x1, x2, y1, pixel);
+        else FillSpan(int64_t{x2} + 1, int64_t{x1} + 1, y1, pixel);
+        return;
+    }
+    const bool x_major = std::llabs(dx) >= std::llabs(dy);
+    // Walk the longer axis: coordinate a from a1 towards a2 (a2 left out);
+    // the shorter axis b follows the ideal line, rounded half down.
+    const int64_t a1 = x_major ? x1 : y1;
+    const int64_t b1 = x_major ? y1 : x1;
+    const int64_t da = x_major ? dx : dy;
+    const int64_t db = x_major ? dy : dx;
+    const int64_t step = da > 0 ? 1 : -1;
+    const int64_t n = std::llabs(da);
+    // Only steps whose a lies on the surface can draw anything.
+    const int64_t a_limit = x_major ? width_ : height_;
+    int64_t i_begin = 0;
+    int64_t i_end = n;
+    if (step > 0) {
+        i_begin = std::max<int64_t>(i_begin, -a1);
+        i_end = std::min<int64_t>(i_end, a_limit - a1);
+    } else {
+        i_begin = std::max<int64_t>(i_begin, a1 - (a_limit - 1));
+        i_end = std::min<int64_t>(i_end, a1 + 1);
+    }
+    for (int64_t i = i_begin; i < i_end; ++i) {
+        // Ideal offset on the shorter axis: i * db / n (n > 0).
+        const int64_t b = b1 + RoundHalfDown(__int128{i} * db, n);
+        const int64_t a = a1 + i * step;
+        const int64_t x = x_major ? a : b;
+        const int64_t y = x_major ? b : a;
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = pixel;
+    }
+}
+
+void Surface::DrawBox(int32_t x, int32_t y, int32_t width, int32_t height, Color color) {
+    const int32_t right = x + width;
+    const int32_t bottom = y + height;
+    DrawLine(x, y, right, y, color);
+    DrawLine(right, y, right, bottom, color);
+    DrawLine(right, bottom, x, bottom, color);
+    DrawLine(x, bottom, x, y, color);
+}
+
+}  // namespace qsc
