@@ -2,36 +2,43 @@
 // The screen grabber: copies pixels of a window into a new bitmap and hands
 // it back wrapped as a Picture. Keeps no state between calls, shows nothing.
 #include <cstdint>
+#include <functional>
 
 #include "capture/picture.h"
 #include "platform/bitmap.h"
+#include "platform/screen/screen_measures.h"
+#include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
 
-// Where GrabWindowArea reads pixels from: the stand-in for a window's device
-// context. An X11 window is one source; a window of the program that keeps its
-// own image (the area overlay's frozen screen) is another.
-class WindowPixelSource {
-public:
-    virtual ~WindowPixelSource() = default;
-    // Copies width x height pixels starting at (left, top), measured from the
-    // top-left of the whole window (clientOnly false) or of its client area
-    // (clientOnly true). Pixels outside the window come back black. Width or
-    // height 0 (or negative) gives a bitmap without pixels.
-    virtual Bitmap CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height) = 0;
-    // True when the source is a 256-entry palette display; then CopyArea
-    // returns 8-bit indices and SystemPalette() their 256 colours.
-    virtual bool HasPalette256() const = 0;
-    virtual Palette SystemPalette() const = 0;
-    // Pixels per inch of the device, for the Picture's HIMETRIC size.
-    virtual double DpiX() const = 0;
-    virtual double DpiY() const = 0;
-};
-
+// Copies width x height pixels at (left, top) of the window (of its client
+// area when clientOnly is nonzero). On a display with a 256-entry palette the
+// Picture holds 8-bit indices and that palette; otherwise 32-bit colours.
 Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t left, int32_t top,
                        int32_t width, int32_t height);
+// A Picture that has taken over the bitmap and the palette (empty: none).
 Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double dpiY);
+// The whole primary screen.
 Picture GrabDesktop();
+// The whole foreground window, frame and title bar included. The window is
+// chosen first; then pending events run once; then it is copied.
 Picture GrabForegroundWindow();
+
+// How GrabForegroundWindow lets pending events run; the application may set
+// its own (an empty function restores the default, which processes the Qt
+// event queue once).
+void SetPendingEventsHook(std::function<void()> hook);
+
+// GrabDesktop's size from the screen object's measures: each of the four
+// values rounded (halves to even), then width = screen width / twips per
+// pixel, height likewise, by integer division.
+struct DesktopSize {
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const DesktopSize&) const = default;
+};
+DesktopSize DesktopGrabSize(const ScreenMeasures& screen);
+// GrabDesktop's copy, given the desktop window and the screen's measures.
+Picture GrabDesktopFrom(WindowPixelSource& desktop, const ScreenMeasures& screen);
 
 }  // namespace qsc

@@ -1,0 +1,7 @@
+#pragma once
+// Lets the user-interface thread process the events waiting for it, once.
+namespace qsc {
+
+void ProcessPendingEvents();
+
+}  // namespace qsc

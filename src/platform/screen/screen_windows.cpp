@@ -1,0 +1,30 @@
+#include "platform/screen/screen_windows.h"
+
+#include "platform/screen/x11_display.h"
+#include "platform/screen/x11_foreground.h"
+#include "platform/screen/x11_window_source.h"
+#include "platform/screen/x11_windows.h"
+
+namespace qsc {
+
+WindowId GetDesktopWindow() {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    return display != nullptr ? display->Root() : 0;
+}
+
+WindowId GetForegroundWindow() {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    return display != nullptr ? FindForegroundWindow(*display) : 0;
+}
+
+ScreenRect GetWindowRect(WindowId window) {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    if (display == nullptr || window == 0) return ScreenRect{};
+    return WindowScreenRect(*display, window, false).value_or(ScreenRect{});
+}
+
+std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window) {
+    return std::make_unique<X11WindowSource>(X11Display::ForApplication(), window);
+}
+
+}  // namespace qsc

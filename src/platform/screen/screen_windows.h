@@ -1,0 +1,27 @@
+#pragma once
+// The screen's windows as the grabber uses them, named by 32-bit window ids
+// of the application's X display: the desktop, the foreground window, a
+// window's rectangle, and a WindowPixelSource reading a window's pixels.
+#include <cstdint>
+#include <memory>
+
+#include "platform/screen/screen_rect.h"
+#include "platform/screen/window_pixel_source.h"
+
+namespace qsc {
+
+using WindowId = uint32_t;
+
+// The desktop window: the root. Its pixels start at the primary screen's
+// top-left pixel. 0 when there is no X display.
+WindowId GetDesktopWindow();
+// The foreground window (see x11_foreground.h); 0 when there is none.
+WindowId GetForegroundWindow();
+// The whole window's rectangle on the screen, frame and title bar included;
+// all zero when the window does not exist.
+ScreenRect GetWindowRect(WindowId window);
+// Pixels of the window. Works for any id: a window that does not exist (or no
+// display at all) gives black pixels of the asked size.
+std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window);
+
+}  // namespace qsc

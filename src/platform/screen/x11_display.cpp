@@ -1,0 +1,159 @@
+#include "platform/screen/x11_display.h"
+
+#include <xcb/shm.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/screen/shm_segment.h"
+
+namespace qsc {
+
+namespace {
+
+constexpr const char* kHolderName = "qsc-x11-display";
+
+// Keeps the application's display alive as long as the application object.
+class DisplayHolder : public QObject {
+public:
+    DisplayHolder(std::shared_ptr<X11Display> display, QObject* application)
+        : QObject(application), display_(std::move(display)) {
+        setObjectName(kHolderName);
+    }
+    std::shared_ptr<X11Display> display_;
+};
+
+xcb_connection_t* QtConnection() {
+#if QT_CONFIG(xcb)
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (gui == nullptr) return nullptr;
+    if (auto* x11 = gui->nativeInterface<QNativeInterface::QX11Application>()) return x11->connection();
+#endif
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<X11Display> X11Display::ForApplication() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return Connect();
+    if (auto* holder = static_cast<DisplayHolder*>(
+            application->findChild<QObject*>(kHolderName, Qt::FindDirectChildrenOnly))) {
+        return holder->display_;
+    }
+    std::shared_ptr<X11Display> display;
+    if (xcb_connection_t* qt = QtConnection()) {
+        display = Borrow(qt);
+    } else {
+        display = Connect();
+    }
+    if (display == nullptr) return nullptr;
+    new DisplayHolder(display, application);  // owned by the application object
+    return display;
+}
+
+std::unique_ptr<X11Display> X11Display::Connect(const char* name) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(name, &screenNumber);
+    if (connection == nullptr || xcb_connection_has_error(connection)) {
+        if (connection != nullptr) xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<X11Display>(new X11Display(connection, true, screenNumber));
+}
+
+std::unique_ptr<X11Display> X11Display::Borrow(xcb_connection_t* connection) {
+    // Qt talks to the default screen of $DISPLAY; so do we.
+    int screenNumber = 0;
+    if (const char* name = std::getenv("DISPLAY")) {
+        char* host = nullptr;
+        int displayNumber = 0;
+        if (xcb_parse_display(name, &host, &displayNumber, &screenNumber) == 0) screenNumber = 0;
+        std::free(host);
+    }
+    return std::unique_ptr<X11Display>(new X11Display(connection, false, screenNumber));
+}
+
+X11Display::X11Display(xcb_connection_t* connection, bool owned, int screenNumber)
+    : connection_(connection), owned_(owned) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < screenNumber && it.rem > 1; ++i) xcb_screen_next(&it);
+    screen_ = it.data;
+    rootVisual_ = FindVisual(*screen_, screen_->root_visual);
+
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
+    if (shm != nullptr && shm->present) {
+        xcb_shm_query_version_reply_t* version =
+            xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr);
+        shmEnabled_ = version != nullptr;
+        std::free(version);
+    }
+}
+
+X11Display::~X11Display() {
+    if (shm_ != nullptr && !owned_) shm_->ForgetConnection();
+    shm_.reset();
+    if (owned_) xcb_disconnect(connection_);
+}
+
+int X11Display::BitsPerPixel(uint8_t depth) const {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
+        if (it.data->depth == depth) return it.data->bits_per_pixel;
+    }
+    return 0;
+}
+
+int X11Display::ScanlinePad(uint8_t depth) const {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it)) {
+        if (it.data->depth == depth) return it.data->scanline_pad;
+    }
+    return setup->bitmap_format_scanline_pad;
+}
+
+bool X11Display::ImageIsLsbFirst() const {
+    return xcb_get_setup(connection_)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+}
+
+void X11Display::SetShmEnabled(bool enabled) {
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
+    shmEnabled_ = enabled && shm != nullptr && shm->present;
+    if (!shmEnabled_) shm_.reset();
+}
+
+xcb_atom_t X11Display::Atom(const std::string& name) {
+    if (auto found = atoms_.find(name); found != atoms_.end()) return found->second;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    if (atom != XCB_ATOM_NONE) atoms_[name] = atom;
+    return atom;
+}
+
+ShmSegment* X11Display::ShmBuffer(size_t bytes) {
+    if (!shmEnabled_) return nullptr;
+    if (shm_ != nullptr && shm_->Size() >= bytes) return shm_.get();
+    shm_.reset();
+    shm_ = ShmSegment::Create(connection_, bytes);
+    if (shm_ == nullptr) shmEnabled_ = false;  // refused once: use GetImage from now on
+    return shm_.get();
+}
+
+const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem > 0; xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == id) return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace qsc

@@ -1,0 +1,84 @@
+#include "platform/screen/x11_foreground.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/screen/x11_windows.h"
+
+namespace qsc {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// The window-typed values of a root property; nullopt when it is not set.
+std::optional<std::vector<xcb_window_t>> RootWindowList(X11Display& display, const char* name) {
+    const xcb_atom_t atom = display.Atom(name);
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    xcb_connection_t* c = display.Connection();
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, display.Root(), atom, XCB_ATOM_WINDOW, 0, 65536), nullptr));
+    if (reply == nullptr || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return std::nullopt;
+    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<xcb_window_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// The window manager's active window, if it still names a managed, mapped
+// client. A window manager may leave the id of a window that has closed, and
+// the server may have handed that id to a new, unrelated window since.
+xcb_window_t ActiveWindow(X11Display& display) {
+    const auto active = RootWindowList(display, "_NET_ACTIVE_WINDOW");
+    if (!active || active->empty() || active->front() == XCB_WINDOW_NONE) return XCB_WINDOW_NONE;
+    const xcb_window_t window = active->front();
+    if (const auto clients = RootWindowList(display, "_NET_CLIENT_LIST")) {
+        if (std::find(clients->begin(), clients->end(), window) == clients->end()) return XCB_WINDOW_NONE;
+    }
+    return IsViewable(display, window) ? window : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// With a window manager running, only the frames of its clients count as
+// top-level windows (not its own helper windows); without one, every one does.
+bool IsClientTopLevel(X11Display& display, xcb_window_t top) {
+    const auto clients = RootWindowList(display, "_NET_CLIENT_LIST");
+    if (!clients) return true;
+    return std::any_of(clients->begin(), clients->end(),
+                       [&](xcb_window_t client) { return TopLevelOf(display, client) == top; });
+}
+
+xcb_window_t FocusWindow(X11Display& display) {
+    xcb_connection_t* c = display.Connection();
+    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (focus == nullptr) return XCB_WINDOW_NONE;
+    const xcb_window_t window = focus->focus;
+    if (window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == display.Root()) {
+        return XCB_WINDOW_NONE;
+    }
+    const xcb_window_t top = TopLevelOf(display, window);
+    return IsViewable(display, top) && IsClientTopLevel(display, top) ? top : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+xcb_window_t WindowUnderPointer(X11Display& display) {
+    xcb_connection_t* c = display.Connection();
+    Reply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, display.Root()), nullptr));
+    if (pointer == nullptr || !pointer->same_screen) return XCB_WINDOW_NONE;
+    const xcb_window_t top = pointer->child;
+    return IsViewable(display, top) && IsClientTopLevel(display, top) ? top : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+}  // namespace
+
+xcb_window_t FindForegroundWindow(X11Display& display) {
+    if (xcb_window_t window = ActiveWindow(display)) return window;
+    if (xcb_window_t window = FocusWindow(display)) return window;
+    return WindowUnderPointer(display);
+}
+
+}  // namespace qsc

@@ -1,0 +1,186 @@
+#include "platform/screen/x11_image.h"
+
+#include <xcb/shm.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/screen/shm_segment.h"
+#include "platform/screen/x11_colormap.h"
+
+namespace qsc {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// The pixels of one GetImage, wherever they landed.
+struct RawImage {
+    const uint8_t* data = nullptr;
+    int32_t stride = 0;
+    uint8_t depth = 0;
+    int bitsPerPixel = 0;
+    xcb_visualid_t visual = 0;
+    std::unique_ptr<void, FreeDeleter> reply;  // owns data on the GetImage path
+};
+
+int32_t Stride(int32_t width, int bitsPerPixel, int pad) {
+    if (pad <= 0) pad = 32;
+    const int64_t bits = static_cast<int64_t>(width) * bitsPerPixel;
+    return static_cast<int32_t>((bits + pad - 1) / pad * pad / 8);
+}
+
+bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
+    const uint8_t depth = display.Screen().root_depth;
+    const int bpp = display.BitsPerPixel(depth);
+    const int32_t stride = Stride(width, bpp, display.ScanlinePad(depth));
+    ShmSegment* segment = display.ShmBuffer(static_cast<size_t>(stride) * static_cast<size_t>(height));
+    if (segment == nullptr) return false;
+    xcb_connection_t* c = display.Connection();
+    xcb_generic_error_t* error = nullptr;
+    std::unique_ptr<xcb_shm_get_image_reply_t, FreeDeleter> reply(xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, display.Root(), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                          static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment->Id(), 0),
+        &error));
+    if (reply == nullptr) {
+        std::free(error);
+        display.SetShmEnabled(false);  // fall back to GetImage for good
+        return false;
+    }
+    image.data = segment->Data();
+    image.stride = stride;
+    image.depth = reply->depth;
+    image.bitsPerPixel = display.BitsPerPixel(reply->depth);
+    image.visual = reply->visual;
+    return true;
+}
+
+bool FetchGetImage(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
+    xcb_connection_t* c = display.Connection();
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, display.Root(), static_cast<int16_t>(x),
+                      static_cast<int16_t>(y), static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u),
+        &error);
+    std::free(error);
+    if (reply == nullptr) return false;
+    image.reply.reset(reply);
+    image.data = xcb_get_image_data(reply);
+    image.depth = reply->depth;
+    image.bitsPerPixel = display.BitsPerPixel(reply->depth);
+    image.stride = Stride(width, image.bitsPerPixel, display.ScanlinePad(reply->depth));
+    image.visual = reply->visual;
+    return image.bitsPerPixel > 0;
+}
+
+uint32_t ReadValue(const uint8_t* p, int bitsPerPixel, int32_t x, bool lsbFirst) {
+    switch (bitsPerPixel) {
+    case 8:
+        return p[x];
+    case 16: {
+        const uint8_t* q = p + 2 * x;
+        return lsbFirst ? (q[0] | q[1] << 8) : (q[0] << 8 | q[1]);
+    }
+    case 24: {
+        const uint8_t* q = p + 3 * x;
+        return lsbFirst ? (q[0] | q[1] << 8 | q[2] << 16) : (q[0] << 16 | q[1] << 8 | q[2]);
+    }
+    case 32: {
+        const uint8_t* q = p + 4 * x;
+        return lsbFirst ? (q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24)
+                        : (static_cast<uint32_t>(q[0]) << 24 | q[1] << 16 | q[2] << 8 | q[3]);
+    }
+    default:
+        return 0;
+    }
+}
+
+// Scales the bits of `value` under `mask` to 0..255.
+uint32_t Channel(uint32_t value, uint32_t mask) {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const uint32_t max = mask >> shift;
+    return ((value & mask) >> shift) * 255u / max;
+}
+
+bool IsPlainRgb32(const RawImage& image, const xcb_visualtype_t* visual, bool lsbFirst) {
+    return image.bitsPerPixel == 32 && lsbFirst == (std::endian::native == std::endian::little) &&
+           visual != nullptr &&
+           (visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR || visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
+           visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
+}
+
+void ConvertInto(X11Display& display, const RawImage& image, int32_t width, int32_t height, Bitmap& target,
+                 int32_t targetX, int32_t targetY) {
+    const bool lsbFirst = display.ImageIsLsbFirst();
+    const xcb_visualtype_t* visual = FindVisual(display.Screen(), image.visual);
+    if (visual == nullptr) visual = display.RootVisual();
+    const int targetBytes = target.bitsPerPixel / 8;
+    auto targetRow = [&](int32_t row) {
+        return target.bits.data() + static_cast<size_t>(targetY + row) * static_cast<size_t>(target.bytesPerLine) +
+               static_cast<size_t>(targetX) * targetBytes;
+    };
+
+    if (target.bitsPerPixel == 8) {
+        for (int32_t row = 0; row < height; ++row) {
+            const uint8_t* source = image.data + static_cast<size_t>(row) * image.stride;
+            uint8_t* out = targetRow(row);
+            if (image.bitsPerPixel == 8) {
+                std::memcpy(out, source, static_cast<size_t>(width));
+            } else {
+                for (int32_t x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(ReadValue(source, image.bitsPerPixel, x, lsbFirst));
+            }
+        }
+        return;
+    }
+
+    if (IsPlainRgb32(image, visual, lsbFirst)) {
+        for (int32_t row = 0; row < height; ++row) {
+            const auto* source = reinterpret_cast<const uint32_t*>(image.data + static_cast<size_t>(row) * image.stride);
+            auto* out = reinterpret_cast<uint32_t*>(targetRow(row));
+            for (int32_t x = 0; x < width; ++x) out[x] = source[x] | 0xFF000000u;
+        }
+        return;
+    }
+
+    const bool indexed = visual != nullptr && visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
+                         visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR;
+    std::vector<uint32_t> colours;
+    if (indexed) colours = ColormapColours(display, display.Screen().default_colormap, image.depth);
+    for (int32_t row = 0; row < height; ++row) {
+        const uint8_t* source = image.data + static_cast<size_t>(row) * image.stride;
+        auto* out = reinterpret_cast<uint32_t*>(targetRow(row));
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t value = ReadValue(source, image.bitsPerPixel, x, lsbFirst);
+            if (indexed) {
+                out[x] = value < colours.size() ? colours[value] : 0xFF000000u;
+            } else {
+                out[x] = 0xFF000000u | Channel(value, visual->red_mask) << 16 |
+                         Channel(value, visual->green_mask) << 8 | Channel(value, visual->blue_mask);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& target,
+                    int32_t targetX, int32_t targetY) {
+    if (width <= 0 || height <= 0) return true;
+    RawImage image;
+    const bool fetched = (display.ShmEnabled() && FetchShm(display, x, y, width, height, image)) ||
+                         FetchGetImage(display, x, y, width, height, image);
+    if (!fetched) return false;
+    ConvertInto(display, image, width, height, target, targetX, targetY);
+    return true;
+}
+
+}  // namespace qsc

@@ -1,0 +1,19 @@
+#pragma once
+// Reads what the screen shows in a rectangle of the root window into a
+// Bitmap: through MIT-SHM when the display allows it, else plain GetImage.
+#include <cstdint>
+
+#include "platform/bitmap.h"
+#include "platform/screen/x11_display.h"
+
+namespace qsc {
+
+// Copies the root's pixels x <= X < x + width, y <= Y < y + height (the
+// rectangle must lie on the screen) into target at (targetX, targetY).
+// A 32-bit target receives colours 0xFFRRGGBB; an 8-bit target receives the
+// pixel values unchanged (colormap indices of an 8-bit palette display).
+// Returns false when the server sent no pixels (target left as it was).
+bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& target,
+                    int32_t targetX, int32_t targetY);
+
+}  // namespace qsc

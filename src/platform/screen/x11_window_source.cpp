@@ -1,0 +1,84 @@
+#include "platform/screen/x11_window_source.h"
+
+#include <algorithm>
+
+#include "platform/screen/screen_measures.h"
+#include "platform/screen/x11_colormap.h"
+#include "platform/screen/x11_image.h"
+#include "platform/screen/x11_windows.h"
+
+namespace qsc {
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+
+void FillBlack(Bitmap& bitmap) {
+    if (bitmap.bitsPerPixel != 32) return;  // 8-bit bitmaps are already index 0
+    auto* pixels = reinterpret_cast<uint32_t*>(bitmap.bits.data());
+    std::fill(pixels, pixels + bitmap.bits.size() / 4, kBlack);
+}
+
+}  // namespace
+
+X11WindowSource::X11WindowSource(std::shared_ptr<X11Display> display, xcb_window_t window)
+    : display_(std::move(display)), window_(window), dpi_(ReadPrimaryScreen().dpi) {}
+
+bool X11WindowSource::Placement(bool clientOnly, ScreenRect& bounds, int32_t& originX, int32_t& originY) const {
+    if (window_ == display_->Root()) {
+        // The desktop: the whole root, counted from the primary screen's corner.
+        const PrimaryScreen primary = ReadPrimaryScreen();
+        bounds = RootRect(*display_);
+        originX = primary.left;
+        originY = primary.top;
+        return true;
+    }
+    const std::optional<ScreenRect> rect = WindowScreenRect(*display_, window_, clientOnly);
+    if (!rect) return false;
+    bounds = *rect;
+    originX = rect->left;
+    originY = rect->top;
+    return true;
+}
+
+Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                                 bool paletteIndices) {
+    const bool indices = paletteIndices && IsPaletteDevice() && display_->BitsPerPixel(display_->Screen().root_depth) == 8;
+    Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
+    if (bitmap.width == 0 || bitmap.height == 0) return bitmap;
+    ScreenRect bounds;
+    int32_t originX = 0;
+    int32_t originY = 0;
+    if (display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
+        FillBlack(bitmap);
+        return bitmap;
+    }
+    const ScreenRect wanted{originX + left, originY + top, originX + left + bitmap.width, originY + top + bitmap.height};
+    const ScreenRect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
+    if (visible.Width() < bitmap.width || visible.Height() < bitmap.height) FillBlack(bitmap);
+    if (visible.Width() > 0 && visible.Height() > 0) {
+        ReadRootPixels(*display_, visible.left, visible.top, visible.Width(), visible.Height(), bitmap,
+                       visible.left - wanted.left, visible.top - wanted.top);
+    }
+    return bitmap;
+}
+
+bool X11WindowSource::IsPaletteDevice() const {
+    if (display_ == nullptr || display_->RootVisual() == nullptr) return false;
+    const uint8_t visualClass = display_->RootVisual()->_class;
+    return visualClass == XCB_VISUAL_CLASS_PSEUDO_COLOR || visualClass == XCB_VISUAL_CLASS_GRAY_SCALE;
+}
+
+int X11WindowSource::PaletteSize() const {
+    return IsPaletteDevice() ? display_->RootVisual()->colormap_entries : 0;
+}
+
+Palette X11WindowSource::SystemPalette() const {
+    if (!IsPaletteDevice()) return {};
+    return ColormapEntries(*display_, display_->Screen().default_colormap, static_cast<uint32_t>(PaletteSize()));
+}
+
+double X11WindowSource::DpiX() const { return dpi_.x; }
+double X11WindowSource::DpiY() const { return dpi_.y; }
+
+}  // namespace qsc

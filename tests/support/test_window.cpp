@@ -1,0 +1,92 @@
+// qsc-test-window WIDTH HEIGHT SEED TITLE: a window of another process for the
+// grab tests. It shows the known pattern of SEED (colours on true-colour
+// screens, colormap indices on 8-bit ones), prints its window id once the
+// pattern is on the screen, and stays until it is killed.
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "support/test_pattern.h"
+
+namespace {
+
+int BitsPerPixel(xcb_connection_t* c, uint8_t depth) {
+    for (auto it = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); it.rem > 0; xcb_format_next(&it)) {
+        if (it.data->depth == depth) return it.data->bits_per_pixel;
+    }
+    return 32;
+}
+
+void Paint(xcb_connection_t* c, xcb_window_t window, xcb_gcontext_t gc, uint8_t depth, int width, int height,
+           uint32_t seed) {
+    const int bpp = BitsPerPixel(c, depth);
+    const int stride = (width * bpp / 8 + 3) / 4 * 4;
+    constexpr int kBand = 32;
+    std::vector<uint8_t> band(static_cast<size_t>(stride) * kBand);
+    for (int top = 0; top < height; top += kBand) {
+        const int rows = std::min(kBand, height - top);
+        for (int y = 0; y < rows; ++y) {
+            uint8_t* row = band.data() + static_cast<size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                if (bpp == 8) {
+                    row[x] = qsc::test::PatternIndex(seed, x, top + y);
+                } else {
+                    const uint32_t colour = qsc::test::PatternColour(seed, x, top + y);
+                    std::memcpy(row + 4 * x, &colour, 4);
+                }
+            }
+        }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(top), 0, depth,
+                      static_cast<uint32_t>(stride * rows), band.data());
+    }
+}
+
+void SetTitle(xcb_connection_t* c, xcb_window_t window, const char* title) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(std::strlen(title)), title);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT SEED TITLE\n", argv[0]);
+        return 2;
+    }
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    const auto seed = static_cast<uint32_t>(std::atoi(argv[3]));
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) return 1;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 40, 60, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    SetTitle(c, window, argv[4]);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, window, 0, nullptr);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+
+    bool announced = false;
+    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+        if ((event->response_type & 0x7F) == XCB_EXPOSE) {
+            Paint(c, window, gc, screen->root_depth, width, height, seed);
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // painted
+            if (!announced) {
+                std::printf("%u\n", window);
+                std::fflush(stdout);
+                announced = true;
+            }
+        }
+        std::free(event);
+    }
+    return 0;
+}
