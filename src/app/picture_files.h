@@ -1,0 +1,28 @@
+#pragma once
+// Loading pictures from files and saving them as Windows bitmap files: the
+// picture loader and writer that the open and save commands use.
+#include <QString>
+
+#include "capture/picture.h"
+
+namespace qsc {
+
+struct LoadedPicture {
+    Picture picture;  // empty when error is set
+    QString error;    // empty on success
+};
+
+// Reads a GIF, JPEG or BMP file (the contents decide which, not the name).
+// The Picture is sized for the screen's DPI, so it shows at its pixel size.
+LoadedPicture LoadPicture(const QString& path);
+
+// True when the picture holds pixels that can be written; a 0 x 0 capture
+// is a picture (it has a Handle) but has nothing to write.
+bool HasPixelsToSave(const Picture& picture);
+
+// Writes the picture as a bitmap file under exactly this name (no extension
+// added): 24-bit, or 8-bit with its palette when it has one. The write is an
+// atomic replace. Returns an empty string on success, else what failed.
+QString SavePicture(const Picture& picture, const QString& path);
+
+}  // namespace qsc
