@@ -162,4 +162,9 @@ Color TranslateOleColor(Color ole) {
     return kInvalidColor;
 }
 
+Color PlainColor(Color color) {
+    const Color plain = TranslateOleColor(color);
+    return plain == kInvalidColor ? (color & 0x00FFFFFFu) : plain;
+}
+
 }  // namespace qsc

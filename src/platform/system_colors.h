@@ -100,4 +100,8 @@ Color GetSysColor(int index);
 // top bytes, 0x80 with bits in the middle bytes) gives kInvalidColor.
 Color TranslateOleColor(Color ole);
 
+// What drawing uses for a colour value: TranslateOleColor's result, or the
+// low three bytes of a value that cannot be translated.
+Color PlainColor(Color color);
+
 }  // namespace qsc

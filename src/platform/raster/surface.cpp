@@ -10,13 +10,6 @@
 namespace qsc {
 namespace {
 
-// A colour as the surface stores it: system colours translated, anything
-// else (or an untranslatable value) cut to its low three bytes.
-Color SurfaceColor(Color color) {
-    const Color plain = TranslateOleColor(color);
-    return plain == kInvalidColor ? (color & 0x00FFFFFFu) : plain;
-}
-
 // floor(a / b) for b > 0.
 __int128 FloorDiv(__int128 a, __int128 b) {
     const __int128 q = a / b;
@@ -33,7 +26,7 @@ int64_t RoundHalfDown(__int128 p, int64_t q) {
 }  // namespace
 
 Surface::Surface(int32_t width, int32_t height, Color background)
-    : back_color_(SurfaceColor(background)) {
+    : back_color_(PlainColor(background)) {
     Resize(width, height);
 }
 
@@ -54,11 +47,11 @@ void Surface::Resize(int32_t width, int32_t height) {
 }
 
 void Surface::SetBackColor(Color color) {
-    back_color_ = SurfaceColor(color);
+    back_color_ = PlainColor(color);
     Cls();
 }
 
-void Surface::SetForeColor(Color color) { fore_color_ = SurfaceColor(color); }
+void Surface::SetForeColor(Color color) { fore_color_ = PlainColor(color); }
 
 void Surface::Cls() {
     if (!image_.isNull()) image_.fill(ToQRgb(back_color_));
