@@ -18,10 +18,14 @@ function(qsc_library name dir)
   endif()
 endfunction()
 
-# qsc_gtest(NAME MAIN DIR [LIBS ...] [LABELS ...] [FIXTURES ...]): one test program
-# made of every *_test.cpp under tests/DIR plus the given main.
+# qsc_gtest(NAME MAIN DIR [LIBS ...] [LABELS ...] [FIXTURES ...] [ENV_FILE file]): one
+# test program made of every *_test.cpp under tests/DIR plus the given main.
+# ENV_FILE names the X11 session's environment file (default: the X11 fixture's).
 function(qsc_gtest name main dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENV_FILE" "LIBS;LABELS;FIXTURES" ${ARGN})
+  if(NOT ARG_ENV_FILE)
+    set(ARG_ENV_FILE "${CMAKE_BINARY_DIR}/x11-session/env")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*_test.cpp)
   if(NOT sources)
     return()
@@ -32,7 +36,7 @@ function(qsc_gtest name main dir)
   target_compile_definitions(${name} PRIVATE
       QSC_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
       QSC_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      QSC_X11_ENV_FILE="${CMAKE_BINARY_DIR}/x11-session/env")
+      QSC_X11_ENV_FILE="${ARG_ENV_FILE}")
   set(props LABELS "${ARG_LABELS}")
   if(ARG_FIXTURES)
     list(APPEND props FIXTURES_REQUIRED "${ARG_FIXTURES}" RESOURCE_LOCK x11display)

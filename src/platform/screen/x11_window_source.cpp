@@ -13,8 +13,14 @@ namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u;
 
-void FillBlack(Bitmap& bitmap) {
-    if (bitmap.bitsPerPixel != 32) return;  // 8-bit bitmaps are already index 0
+// Black: the colour, or on 8 bits the colormap's black pixel (index 0 when
+// there is no display to ask).
+void FillBlack(Bitmap& bitmap, const X11Display* display) {
+    if (bitmap.bitsPerPixel == 8) {
+        const auto black = static_cast<uint8_t>(display != nullptr ? display->Screen().black_pixel : 0);
+        std::fill(bitmap.bits.begin(), bitmap.bits.end(), black);
+        return;
+    }
     auto* pixels = reinterpret_cast<uint32_t*>(bitmap.bits.data());
     std::fill(pixels, pixels + bitmap.bits.size() / 4, kBlack);
 }
@@ -50,12 +56,12 @@ Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int
     int32_t originX = 0;
     int32_t originY = 0;
     if (display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
-        FillBlack(bitmap);
+        FillBlack(bitmap, display_.get());
         return bitmap;
     }
     const ScreenRect wanted{originX + left, originY + top, originX + left + bitmap.width, originY + top + bitmap.height};
     const ScreenRect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
-    if (visible.Width() < bitmap.width || visible.Height() < bitmap.height) FillBlack(bitmap);
+    if (visible.Width() < bitmap.width || visible.Height() < bitmap.height) FillBlack(bitmap, display_.get());
     if (visible.Width() > 0 && visible.Height() > 0) {
         ReadRootPixels(*display_, visible.left, visible.top, visible.Width(), visible.Height(), bitmap,
                        visible.left - wanted.left, visible.top - wanted.top);

@@ -1,0 +1,98 @@
+// Captures on an 8-bit PseudoColor screen: the Picture holds the colormap
+// indices the screen shows and the 256 colours of the colormap.
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include "capture/capture_windows.h"
+#include "platform/screen/x11_window_source.h"
+#include "x11/grab_support.h"
+
+namespace qsc {
+namespace {
+
+class GrabOnPaletteScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        display_ = X11Display::ForApplication();
+        ASSERT_NE(display_, nullptr);
+        ASSERT_EQ(display_->Screen().root_depth, 8) << "the 8-bit session";
+        test::PaintRootPattern(*display_, kSeed);
+    }
+    void TearDown() override {
+        if (display_ != nullptr) test::ClearRootPattern(*display_);
+    }
+
+    static constexpr uint32_t kSeed = 5;
+    std::shared_ptr<X11Display> display_;
+};
+
+TEST_F(GrabOnPaletteScreen, DesktopCarriesIndicesAndTheColormap) {
+    // Give a few colormap cells colours of our own, to find them in the palette.
+    xcb_connection_t* c = display_->Connection();
+    const xcb_colormap_t colormap = display_->Screen().default_colormap;
+    xcb_alloc_color_cells_reply_t* cells =
+        xcb_alloc_color_cells_reply(c, xcb_alloc_color_cells(c, 0, colormap, 3, 0), nullptr);
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(xcb_alloc_color_cells_pixels_length(cells), 3);
+    const uint32_t* pixels = xcb_alloc_color_cells_pixels(cells);
+    const PaletteEntry colours[3] = {{0x12, 0x34, 0x56, 0}, {0xFE, 0x00, 0x80, 0}, {0x01, 0xC0, 0xFF, 0}};
+    xcb_coloritem_t items[3];
+    for (int i = 0; i < 3; ++i) {
+        items[i] = xcb_coloritem_t{pixels[i], static_cast<uint16_t>(colours[i].red * 257),
+                                   static_cast<uint16_t>(colours[i].green * 257),
+                                   static_cast<uint16_t>(colours[i].blue * 257),
+                                   XCB_COLOR_FLAG_RED | XCB_COLOR_FLAG_GREEN | XCB_COLOR_FLAG_BLUE, 0};
+    }
+    xcb_store_colors(c, colormap, 3, items);
+
+    const Picture picture = GrabDesktop();
+    ASSERT_EQ(picture.PixelWidth(), 640);
+    ASSERT_EQ(picture.PixelHeight(), 480);
+    EXPECT_EQ(picture.Pixels().bitsPerPixel, 8);
+    ASSERT_TRUE(picture.HasPalette());
+    ASSERT_EQ(picture.GetPalette().size(), 256u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(picture.GetPalette()[pixels[i]], colours[i]) << "cell " << pixels[i];
+    const auto black = display_->Screen().black_pixel;
+    const auto white = display_->Screen().white_pixel;
+    EXPECT_EQ(picture.GetPalette()[black], (PaletteEntry{0, 0, 0, 0}));
+    EXPECT_EQ(picture.GetPalette()[white], (PaletteEntry{255, 255, 255, 0}));
+    EXPECT_EQ(test::PatternMismatches(picture, kSeed, 0, 0, 640, 480), 0);
+
+    xcb_free_colors(c, colormap, 0, 3, pixels);
+    std::free(cells);
+}
+
+TEST_F(GrabOnPaletteScreen, SharedMemoryAndGetImageAgreeAndOffScreenIsBlack) {
+    auto shm = X11Display::Connect();
+    auto plain = X11Display::Connect();
+    ASSERT_TRUE(shm && plain);
+    plain->SetShmEnabled(false);
+    X11WindowSource shmSource(std::move(shm), display_->Root());
+    X11WindowSource plainSource(std::move(plain), display_->Root());
+    const Picture viaShm = GrabWindowArea(shmSource, 0, -3, -2, 646, 485);
+    const Picture viaGetImage = GrabWindowArea(plainSource, 0, -3, -2, 646, 485);
+    EXPECT_TRUE(viaShm.Pixels().bits == viaGetImage.Pixels().bits);
+    EXPECT_EQ(test::PixelOf(viaShm, 0, 0), display_->Screen().black_pixel);
+    EXPECT_EQ(test::PixelOf(viaShm, 645, 484), display_->Screen().black_pixel);
+    EXPECT_EQ(test::PatternMismatches(viaShm, kSeed, 3, 2, 640, 480), 0);
+}
+
+TEST_F(GrabOnPaletteScreen, ForegroundWindowCarriesThePaletteToo) {
+    constexpr uint32_t kWindowSeed = 9;
+    test::TestWindow window(100, 70, kWindowSeed, "palette");
+    ASSERT_NE(window.Id(), 0u);
+    ASSERT_TRUE(test::WaitUntil([&] { return test::NetActiveWindow(*display_) == window.Id(); }));
+    const test::Frame frame = test::FrameOf(*display_, window.Id());
+    Picture picture;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        picture = GrabForegroundWindow();
+        return test::PatternMismatches(picture, kWindowSeed, frame.clientX, frame.clientY, 100, 70) == 0;
+    }));
+    EXPECT_EQ(picture.PixelWidth(), frame.width);
+    EXPECT_EQ(picture.PixelHeight(), frame.height);
+    EXPECT_EQ(picture.GetPalette().size(), 256u);
+}
+
+}  // namespace
+}  // namespace qsc
