@@ -88,17 +88,19 @@ bool HaveGuiApplication() {
 
 }  // namespace
 
-SystemColors::SystemColors() {
-    seeded_ = kClassic;
-    if (HaveGuiApplication()) {
-        seeded_ = SeedFor(QGuiApplication::palette());
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-}
+SystemColors::SystemColors() { seeded_ = kClassic; }
 
 SystemColors& SystemColors::Instance() {
     static SystemColors* table = new SystemColors();  // lives as long as the process
+    table->AttachToApplication();
     return *table;
+}
+
+void SystemColors::AttachToApplication() {
+    if (attached_ || !HaveGuiApplication()) return;
+    attached_ = true;
+    seeded_ = SeedFor(QGuiApplication::palette());
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool SystemColors::IsValidIndex(int index) {

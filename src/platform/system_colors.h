@@ -53,9 +53,9 @@ constexpr int kSysColorCount = 31;
 class SystemColors : public QObject {
     Q_OBJECT
 public:
-    // The one table of the process. Made on first use: seeded from the
-    // application's palette if a QGuiApplication exists (and then following
-    // its palette changes), else from the classic values.
+    // The one table of the process, in the classic values until a
+    // QGuiApplication exists; from then on seeded from the application's
+    // palette and following its palette changes.
     static SystemColors& Instance();
 
     // True for the indices that name a colour (0-30 except 25).
@@ -85,11 +85,13 @@ protected:
 
 private:
     SystemColors();
+    void AttachToApplication();
     std::array<Color, kSysColorCount> Snapshot() const;
     void EmitIfChanged(const std::array<Color, kSysColorCount>& before);
 
     std::array<Color, kSysColorCount> seeded_{};
     std::array<std::optional<Color>, kSysColorCount> overrides_{};
+    bool attached_ = false;
 };
 
 // The current colour of a system colour index (0 for an invalid index).

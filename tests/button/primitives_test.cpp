@@ -7,6 +7,7 @@
 
 #include "button/render/primitives.h"
 #include "platform/system_colors.h"
+#include "support/surface_picture.h"
 
 namespace qsc {
 namespace {
@@ -14,14 +15,7 @@ namespace {
 constexpr Color kBack = 0x00FFFFFF;
 constexpr Color kInk = 0x00102030;
 
-std::string Picture(const Surface& s) {
-    std::string out;
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) out += s.GetPixel(x, y) == kInk ? '#' : '.';
-        out += '\n';
-    }
-    return out;
-}
+std::string Picture(const Surface& s) { return SurfacePicture(s, {{kInk, '#'}}); }
 
 int CountInk(const Surface& s) {
     const std::string p = Picture(s);
@@ -128,16 +122,8 @@ TEST(Primitives, EtchedFrameRingsCornersAndBlends) {
     Surface s(6, 5, kBack);
     FillRectangle(s, Rect{0, 0, 6, 5}, fill);
     DrawEtchedFrame(s, 0, 0, 5, 4, dark, light, corner);
-    std::string picture;
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 6; ++x) {
-            const Color c = s.GetPixel(x, y);
-            picture += c == dark ? 'D' : c == light ? 'L' : c == corner ? 'C' : c == mean ? 'M'
-                     : c == fill ? '.' : '?';
-        }
-        picture += '\n';
-    }
-    EXPECT_EQ(picture,
+    EXPECT_EQ(SurfacePicture(s, {{dark, 'D'}, {light, 'L'}, {corner, 'C'}, {mean, 'M'}, {fill, '.'}},
+                             '?'),
               "DDDDDC\n"
               "DLLLML\n"
               "DL..DL\n"

@@ -5,6 +5,7 @@
 
 #include "platform/raster/surface.h"
 #include "platform/system_colors.h"
+#include "support/surface_picture.h"
 
 namespace qsc {
 namespace {
@@ -25,22 +26,10 @@ protected:
 
     // The surface as letters of the colours above ('.' for the background).
     static std::string Picture(const Surface& s) {
-        std::string out;
-        for (int y = 0; y < s.Height(); ++y) {
-            for (int x = 0; x < s.Width(); ++x) {
-                switch (s.GetPixel(x, y)) {
-                    case 0x000000AA: out += 'L'; break;
-                    case 0x0000BB00: out += 'H'; break;
-                    case 0x00CC0000: out += 'S'; break;
-                    case 0x00DD00DD: out += 'D'; break;
-                    case 0x00EEEEEE: out += 'F'; break;
-                    case kBack: out += '.'; break;
-                    default: out += '?';
-                }
-            }
-            out += '\n';
-        }
-        return out;
+        return SurfacePicture(s,
+                              {{0x000000AA, 'L'}, {0x0000BB00, 'H'}, {0x00CC0000, 'S'},
+                               {0x00DD00DD, 'D'}, {0x00EEEEEE, 'F'}, {kBack, '.'}},
+                              '?');
     }
 };
 

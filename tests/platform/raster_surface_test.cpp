@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/raster/surface.h"
+#include "support/surface_picture.h"
 
 namespace qsc {
 namespace {
@@ -15,14 +16,7 @@ constexpr Color kBack = 0x00FFFFFF;
 constexpr Color kInk = 0x00123456;
 
 // The surface as rows of '#' (ink) and '.' (anything else), top row first.
-std::string Picture(const Surface& s) {
-    std::string out;
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) out += s.GetPixel(x, y) == kInk ? '#' : '.';
-        out += '\n';
-    }
-    return out;
-}
+std::string Picture(const Surface& s) { return SurfacePicture(s, {{kInk, '#'}}); }
 
 std::vector<std::pair<int, int>> InkedPixels(const Surface& s) {
     std::vector<std::pair<int, int>> inked;
