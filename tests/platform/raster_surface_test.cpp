@@ -164,6 +164,30 @@ TEST(Surface, BoxOutlineCoversTheInclusiveRing) {
     }
 }
 
+TEST(Surface, BlitCopiesPixelsUnscaledAndClipped) {
+    QImage source(3, 2, QImage::Format_ARGB32);
+    source.fill(0x00000000);  // fully transparent black still lands as black
+    source.setPixel(0, 0, 0xFF563412);
+    source.setPixel(2, 1, 0x80563412);
+    Surface s(4, 3, kBack);
+    s.Blit(2, 1, source);  // the third column falls outside
+    EXPECT_EQ(s.GetPixel(2, 1), kInk);
+    EXPECT_EQ(s.GetPixel(3, 1), 0u);
+    EXPECT_EQ(s.GetPixel(3, 2), 0u);
+    EXPECT_EQ(s.GetPixel(1, 1), kBack);
+    EXPECT_EQ(s.GetPixel(2, 0), kBack);
+    Surface corner(2, 2, kBack);
+    corner.Blit(-2, -1, source);  // only source pixel (2, 1) lands, at (0, 0)
+    EXPECT_EQ(corner.GetPixel(0, 0), kInk);
+    EXPECT_EQ(corner.GetPixel(1, 0), kBack);
+    EXPECT_EQ(corner.GetPixel(0, 1), kBack);
+    QImage indexed(1, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({0xFF010203});
+    indexed.setPixel(0, 0, 0);
+    corner.Blit(1, 1, indexed);
+    EXPECT_EQ(corner.GetPixel(1, 1), 0x00030201u);
+}
+
 TEST(Surface, BackColorRepaintsAndResizeKeepsWhatFits) {
     Surface s(3, 2, kBack);
     s.SetPixel(0, 0, kInk);

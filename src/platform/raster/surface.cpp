@@ -125,6 +125,24 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color col
     }
 }
 
+void Surface::Blit(int32_t x, int32_t y, const QImage& source) {
+    const QImage pixels = source.format() == QImage::Format_RGB32 ||
+                                  source.format() == QImage::Format_ARGB32
+                              ? source
+                              : source.convertToFormat(QImage::Format_ARGB32);
+    const int64_t x_begin = std::max<int64_t>(x, 0);
+    const int64_t x_end = std::min<int64_t>(int64_t{x} + pixels.width(), width_);
+    const int64_t y_begin = std::max<int64_t>(y, 0);
+    const int64_t y_end = std::min<int64_t>(int64_t{y} + pixels.height(), height_);
+    for (int64_t row = y_begin; row < y_end; ++row) {
+        const QRgb* from =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(static_cast<int>(row - y)));
+        QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+        for (int64_t column = x_begin; column < x_end; ++column)
+            to[column] = 0xFF000000u | from[column - x];
+    }
+}
+
 void Surface::DrawBox(int32_t x, int32_t y, int32_t width, int32_t height, Color color) {
     const int32_t right = x + width;
     const int32_t bottom = y + height;

@@ -68,6 +68,10 @@ public:
     // draws nothing.
     void DrawEdge(const Rect& rect, uint32_t edge, uint32_t flags);
 
+    // Copies an image's pixels unscaled with its top-left at (x, y), clipped
+    // to the surface; alpha is ignored (every pixel is written as opaque).
+    void Blit(int32_t x, int32_t y, const QImage& source);
+
     // The pixels, Format_RGB32 (0xFFRRGGBB): for the widget, PNG output and
     // text drawing with QPainter. Writing through Pixels() follows no pixel
     // rule of this class; use it only for text and whole-image copies.
