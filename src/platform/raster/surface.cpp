@@ -1,7 +1,5 @@
 #include "platform/raster/surface.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,8 +15,8 @@ __int128 FloorDiv(__int128 a, __int128 b) {
 }
 
 // p / q (q > 0) rounded to the nearest integer, an exact half going down
-// (towards the smaller value): ceil((2p - q) / 2q).
-// Wide enough for any product of two 32-bit coordinate differences.
+// (towards the smaller value): ceil((2p - q) / 2q). 128-bit, so that p may be
+// the product of two 32-bit coordinate differences.
 int64_t RoundHalfDown(__int128 p, int64_t q) {
     return static_cast<int64_t>(-FloorDiv(__int128{q} - 2 * p, 2 * __int128{q}));
 }
@@ -34,16 +32,12 @@ void Surface::Resize(int32_t width, int32_t height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_ && !image_.isNull()) return;
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(ToQRgb(back_color_));
-    if (!image_.isNull() && width > 0 && height > 0) {
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, image_);
-    }
-    image_ = std::move(resized);
+    const QImage old = std::move(image_);
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(ToQRgb(back_color_));
     width_ = width;
     height_ = height;
+    if (!old.isNull()) Blit(0, 0, old);
 }
 
 void Surface::SetBackColor(Color color) {
