@@ -158,6 +158,7 @@ class Picture:
         # The inner column repeats the top and bottom profiles.
         for j in range(11):
             out["TL"][(17, j)] = out["TR"][(16, j)] = self.top[j]
+        for j in range(min(bottom_rows, 11)):
             out["BL"][(17, j)] = out["BR"][(16, j)] = self.bottom[10 - j]
         for i, c in enumerate(colours(TOP_LEFT_ROW0[self.image])):
             out["TL"][(6 + i, 0)] = c

@@ -128,7 +128,6 @@ constexpr Style10Pixel kTopRight[] = {
 };
 
 constexpr Style10Pixel kBottomLeft[] = {
-    {17, -11, 0xE8EBE9},
     {0, -10, 0xF5F5F5}, {1, -10, 0x9D9D9D}, {2, -10, 0x9D9D9D}, {3, -10, 0xB2B2B2}, {4, -10, 0xC8C8C8},
     {5, -10, 0xCDCDCD}, {6, -10, 0xD8D8D8}, {7, -10, 0xDADADA}, {8, -10, 0xDFDFDF}, {9, -10, 0xE2E2E2},
     {10, -10, 0xE4E4E4}, {11, -10, 0xE8E9E8}, {12, -10, 0xEEF1EF}, {13, -10, 0xEEF1EF}, {14, -10, 0xEEF1EF},
@@ -169,7 +168,6 @@ constexpr Style10Pixel kBottomLeft[] = {
 };
 
 constexpr Style10Pixel kBottomRight[] = {
-    {-17, -11, 0xE8EBE9},
     {-17, -10, 0xEEF1EF}, {-16, -10, 0xEEF1EF}, {-15, -10, 0xEEF1EF}, {-14, -10, 0xEEF1EF}, {-13, -10, 0xEEF1EF},
     {-12, -10, 0xE8E9E8}, {-11, -10, 0xE4E4E4}, {-10, -10, 0xE2E2E2}, {-9, -10, 0xDFDFDF}, {-8, -10, 0xDBDBDB},
     {-7, -10, 0xD6D6D6}, {-6, -10, 0xCFCFCF}, {-5, -10, 0xC9C9C9}, {-4, -10, 0xB6B6B6}, {-3, -10, 0xA3A3A3},
