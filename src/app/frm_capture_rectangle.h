@@ -1,0 +1,49 @@
+#pragma once
+// frmCaptureRectangle: the full-screen overlay over a frozen image of the
+// desktop, on which the user drags a rubber band to pick the area to capture.
+#include <QImage>
+#include <QWidget>
+
+#include "app/area_capture_host.h"
+#include "app/selection_rectangle.h"
+#include "capture/picture.h"
+#include "platform/raster/color.h"
+
+namespace qsc {
+
+// Drawing colour of the rubber band (red 192).
+constexpr Color kBandColor = 0x000000C0;
+
+class frmCaptureRectangle : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent = nullptr);
+
+    // The frozen desktop, drawn unscaled from the overlay's top-left corner.
+    void SetPicture(const Picture& picture);
+    const Picture& GetPicture() const { return picture_; }
+    const SelectionState& Selection() const { return selection_; }
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Covers the whole primary screen: -2 twips, screen size + 2 twips.
+    void Place();
+    void CaptureSelection(float x, float y);
+
+    AreaCaptureHost& host_;
+    Picture picture_;
+    QImage frozen_;  // the picture's pixels, read in place
+    SelectionState selection_;
+    bool bandShown_ = false;  // a band from the anchor to (LastX, LastY) is on screen
+    bool capturing_ = false;  // the release handler is running
+};
+
+}  // namespace qsc
