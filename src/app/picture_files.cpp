@@ -20,7 +20,8 @@ bool HasPixelsToSave(const Picture& picture) {
 
 QString SavePicture(const Picture& picture, const QString& path) {
     if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
-    return WriteFileAtomically(path, EncodeBmp(picture.Pixels(), picture.GetPalette()));
+    return WriteFileAtomically(
+        path, [&picture](QIODevice& file) { return WriteBmp(file, picture.Pixels(), picture.GetPalette()); });
 }
 
 }  // namespace qsc

@@ -1,0 +1,61 @@
+#include "app/common_dialog.h"
+
+#include <QDir>
+
+namespace qsc {
+
+QStringList NameFiltersOf(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        const QString bracketed = QLatin1Char('(') + pattern + QLatin1Char(')');
+        filters << (description.endsWith(bracketed) ? description : description + QLatin1Char(' ') + bracketed);
+    }
+    return filters;
+}
+
+CommonDialog::CommonDialog(QWidget* parent) : dialog_(parent) {
+    dialog_.setObjectName(QStringLiteral("CD1"));
+    // Qt's own dialog: the same on every desktop, and typed into by the
+    // end-to-end tests.
+    dialog_.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog_.setDirectory(QDir::homePath());
+}
+
+void CommonDialog::PrepareCommon() {
+    const QStringList filters = NameFiltersOf(kPictureFilter);
+    dialog_.setNameFilters(filters);
+    if (filters.size() >= 2) dialog_.selectNameFilter(filters[1]);
+    dialog_.setDefaultSuffix(QString());
+    // The name chosen last in either dialog, folder included.
+    if (!fileName_.isEmpty()) dialog_.selectFile(fileName_);
+}
+
+void CommonDialog::PrepareOpen() {
+    dialog_.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_.setFileMode(QFileDialog::ExistingFile);
+    dialog_.setWindowTitle(QStringLiteral("Open"));
+    if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
+    PrepareCommon();
+}
+
+void CommonDialog::PrepareSave() {
+    dialog_.setAcceptMode(QFileDialog::AcceptSave);
+    dialog_.setFileMode(QFileDialog::AnyFile);
+    dialog_.setWindowTitle(QStringLiteral("Save As"));
+    // An existing file is replaced without a question.
+    dialog_.setOption(QFileDialog::DontConfirmOverwrite, true);
+    PrepareCommon();
+}
+
+std::optional<QString> CommonDialog::Run() {
+    if (dialog_.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog_.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    fileName_ = chosen.first();
+    return fileName_;
+}
+
+}  // namespace qsc

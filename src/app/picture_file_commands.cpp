@@ -1,0 +1,53 @@
+#include "app/picture_file_commands.h"
+
+#include <QFileInfo>
+
+#include "app/picture_files.h"
+
+namespace qsc {
+
+int CaptureSourceNumber(const QString& mode) {
+    bool ok = false;
+    const int number = mode.trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
+    const std::optional<QString> path = prompts.AskOpenPath();
+    if (!path || path->isEmpty()) return;
+    LoadedPicture loaded = LoadPicture(*path);
+    if (!loaded.error.isEmpty()) {
+        // Nothing changes: the preview and the capture source stay as they were.
+        prompts.ShowInformation(kApplicationTitle, QStringLiteral("%1 could not be opened as a picture.\n%2")
+                                                       .arg(QFileInfo(*path).fileName(), loaded.error));
+        return;
+    }
+    windows.SetPreviewPicture(loaded.picture);
+    windows.SetCaptureSourceMode(QStringLiteral("4"));
+    windows.FitPreviewToPicture();
+    windows.ShowPreview();
+}
+
+void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
+    const int mode = CaptureSourceNumber(windows.CaptureSourceMode());
+    if (mode == 4) {
+        prompts.ShowInformation(kApplicationTitle, kPreviewOnlyText);
+        return;
+    }
+    // A click without movement captures a picture without pixels: there is
+    // nothing in it to write, and a 0 x 0 bitmap file would be unreadable.
+    const Picture preview = windows.PreviewPicture();
+    if (preview.Handle() == 0 || !HasPixelsToSave(preview)) {
+        prompts.ShowInformation(kNothingToSaveTitle, kNothingToSaveText);
+        return;
+    }
+    const std::optional<QString> path = prompts.AskSavePath();
+    if (!path || path->isEmpty()) return;
+    QString error;
+    if (mode == 1) error = SavePicture(windows.PreviewImage(), *path);
+    if (mode == 3) error = SavePicture(windows.HolderPicture(), *path);
+    if (!error.isEmpty())
+        prompts.ShowInformation(kApplicationTitle, QStringLiteral("The picture could not be saved.\n%1").arg(error));
+}
+
+}  // namespace qsc

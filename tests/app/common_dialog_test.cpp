@@ -1,0 +1,64 @@
+// CD1, the shared file dialog: its three filter entries with the second one
+// preselected, Qt's own dialog, no overwrite question when saving, and the
+// last chosen name carried from one dialog to the next.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/common_dialog.h"
+
+namespace qsc {
+namespace {
+
+TEST(PictureFilter, GivesThreeEntriesInOrder) {
+    EXPECT_EQ(NameFiltersOf(kPictureFilter),
+              QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)"}));
+    EXPECT_EQ(NameFiltersOf("Text|*.txt"), QStringList({"Text (*.txt)"}));
+    EXPECT_EQ(NameFiltersOf("odd"), QStringList());
+}
+
+TEST(CommonDialog, OpenStartsOnTheSecondEntryWithQtsOwnDialog) {
+    CommonDialog cd1(nullptr);
+    cd1.PrepareOpen();
+    QFileDialog& dialog = cd1.Dialog();
+    EXPECT_EQ(dialog.objectName(), "CD1");
+    EXPECT_EQ(dialog.nameFilters().size(), 3);
+    EXPECT_EQ(dialog.selectedNameFilter(), "JPEG Files(*.jpg)");
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    // "c:\aaaaaa" does not exist here: the dialog keeps its own folder.
+    EXPECT_TRUE(dialog.directory().exists());
+}
+
+TEST(CommonDialog, SaveAsksNoOverwriteQuestionAndAddsNoExtension) {
+    CommonDialog cd1(nullptr);
+    cd1.PrepareSave();
+    QFileDialog& dialog = cd1.Dialog();
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    EXPECT_EQ(dialog.selectedNameFilter(), "JPEG Files(*.jpg)");
+}
+
+TEST(CommonDialog, CarriesTheLastChosenNameAndForgetsNothingOnCancel) {
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("shot.bmp");
+    CommonDialog cd1(nullptr);
+    cd1.PrepareSave();
+    QTimer::singleShot(0, [&] {
+        cd1.Dialog().selectFile(chosen);
+        QMetaObject::invokeMethod(&cd1.Dialog(), "accept");
+    });
+    EXPECT_EQ(cd1.Run(), chosen);
+
+    cd1.PrepareOpen();
+    EXPECT_EQ(cd1.Dialog().directory().absolutePath(), QDir(dir.path()).absolutePath());
+    QTimer::singleShot(0, [&] { cd1.Dialog().reject(); });
+    EXPECT_EQ(cd1.Run(), std::nullopt);
+    EXPECT_EQ(cd1.FileName(), chosen);
+}
+
+}  // namespace
+}  // namespace qsc

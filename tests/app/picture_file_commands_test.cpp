@@ -1,0 +1,255 @@
+// The open and save commands against stand-in windows and prompts: which
+// picture each capture source writes, the two refusals with their exact
+// texts, cancelling, and failed opens and saves that change nothing.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "app/picture_file_commands.h"
+
+namespace qsc {
+namespace {
+
+Picture Filled(int width, int height, uint32_t colour) {
+    Bitmap bitmap = Bitmap::Allocate(width, height, 32);
+    for (size_t i = 0; i + 4 <= bitmap.bits.size(); i += 4) std::memcpy(bitmap.bits.data() + i, &colour, 4);
+    return Picture::Own(std::move(bitmap), {}, 96, 96);
+}
+
+struct Windows : PictureFileWindows {
+    QString CaptureSourceMode() const override { return mode; }
+    void SetCaptureSourceMode(const QString& m) override { mode = m; }
+    Picture PreviewPicture() const override { return preview; }
+    void SetPreviewPicture(const Picture& p) override { preview = p; }
+    Picture PreviewImage() const override { return previewImage; }
+    Picture HolderPicture() const override { return holder; }
+    void FitPreviewToPicture() override { ++fits; }
+    void ShowPreview() override { ++shows; }
+
+    QString mode = QStringLiteral("Text1");
+    Picture preview, previewImage, holder;
+    int fits = 0, shows = 0;
+};
+
+struct Prompts : PictureFilePrompts {
+    std::optional<QString> AskOpenPath() override { ++dialogs; return Next(); }
+    std::optional<QString> AskSavePath() override { ++dialogs; return Next(); }
+    void ShowInformation(const QString& title, const QString& text) override { messages.push_back({title, text}); }
+    std::optional<QString> Next() {
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<QString>> answers;  // nullopt: the user cancels
+    int dialogs = 0;
+    std::vector<std::pair<QString, QString>> messages;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QRgb FirstPixelOfFile(const QString& path) { return QImage::fromData(ReadAll(path), "BMP").pixel(0, 0); }
+
+class Commands : public testing::Test {
+protected:
+    void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A desktop capture: the preview's picture and its surface image.
+    void CaptureDesktop() {
+        windows.mode = "1";
+        windows.preview = Filled(30, 20, 0xFF102030);
+        windows.previewImage = Filled(30, 20, 0xFF405060);
+    }
+    // An area capture: the preview and the full-size holder.
+    void CaptureArea(int width, int height) {
+        windows.mode = "3";
+        windows.preview = Filled(width, height, 0xFF708090);
+        windows.holder = Filled(width, height, 0xFFA0B0C0);
+    }
+    QString Path(const char* name) { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    Windows windows;
+    Prompts prompts;
+};
+
+TEST_F(Commands, SaveBeforeAnythingSaysNothingToSaveWithoutADialog) {
+    SaveImage(windows, prompts);
+    EXPECT_EQ(prompts.dialogs, 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "Nothing To Save");
+    EXPECT_EQ(prompts.messages[0].second, "Please capture or load an image before saving.");
+}
+
+TEST_F(Commands, SaveOfAClickWithoutMovementSaysNothingToSave) {
+    CaptureArea(0, 0);
+    ASSERT_NE(windows.preview.Handle(), 0u);
+    SaveImage(windows, prompts);
+    EXPECT_EQ(prompts.dialogs, 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "Nothing To Save");
+}
+
+struct SaveCase {
+    const char* fileName;
+    bool area;
+    QRgb expectedFirstPixel;  // the surface image for desktop captures, the holder for area captures
+};
+
+class SavedCapture : public Commands, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavedCapture, IsABitmapFileOfThePictureForItsSource) {
+    if (GetParam().area) CaptureArea(30, 20); else CaptureDesktop();
+    const QString path = Path(GetParam().fileName);
+    prompts.answers = {path};
+    SaveImage(windows, prompts);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(QFile::exists(path));  // the name as chosen, no extension added
+    EXPECT_TRUE(ReadAll(path).startsWith("BM"));
+    EXPECT_EQ(FirstPixelOfFile(path), GetParam().expectedFirstPixel);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NamesAndSources, SavedCapture,
+                         testing::Values(SaveCase{"desktop.bmp", false, 0xFF405060},
+                                         SaveCase{"area.bmp", true, 0xFFA0B0C0},
+                                         SaveCase{"photo.jpg", true, 0xFFA0B0C0},
+                                         SaveCase{"anim.gif", false, 0xFF405060},
+                                         SaveCase{"no-extension", true, 0xFFA0B0C0}));
+
+TEST_F(Commands, SaveReplacesAnExistingFileWithoutAQuestion) {
+    CaptureArea(30, 20);
+    WriteFile(Path("old.bmp"), "an older file");
+    prompts.answers = {Path("old.bmp")};
+    SaveImage(windows, prompts);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(FirstPixelOfFile(Path("old.bmp")), 0xFFA0B0C0);
+}
+
+TEST_F(Commands, CancelledSaveWritesNothing) {
+    CaptureArea(30, 20);
+    WriteFile(Path("kept.bmp"), "kept");
+    prompts.answers = {std::nullopt};
+    SaveImage(windows, prompts);
+    EXPECT_EQ(prompts.dialogs, 1);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(ReadAll(Path("kept.bmp")), QByteArray("kept"));
+    prompts.answers = {QString()};  // an empty name counts as cancelled
+    SaveImage(windows, prompts);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Commands, FailedSaveSaysWhatFailedAndLeavesTheFolderAlone) {
+    CaptureDesktop();
+    QDir(dir.path()).mkdir("folder.bmp");
+    prompts.answers = {Path("folder.bmp")};
+    SaveImage(windows, prompts);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_TRUE(prompts.messages[0].second.startsWith("The picture could not be saved."));
+    EXPECT_TRUE(QFileInfo(Path("folder.bmp")).isDir());
+}
+
+QByteArray Encoded(const char* format) {
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(qRgb(200, 10, 10));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A 1 x 1 GIF.
+QByteArray TinyGif() {
+    static const unsigned char bytes[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xC8, 10, 10, 0, 0, 0,
+                                          0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+struct OpenCase {
+    const char* fileName;
+    QByteArray (*contents)();
+    QSize size;
+};
+
+class OpenedPicture : public Commands, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenedPicture, IsShownForViewingAndCannotBeSaved) {
+    CaptureArea(30, 20);
+    WriteFile(Path(GetParam().fileName), GetParam().contents());
+    prompts.answers = {Path(GetParam().fileName)};
+    OpenImage(windows, prompts);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(windows.mode, "4");
+    EXPECT_EQ(windows.preview.PixelWidth(), GetParam().size.width());
+    EXPECT_EQ(windows.preview.PixelHeight(), GetParam().size.height());
+    EXPECT_EQ(windows.fits, 1);
+    EXPECT_EQ(windows.shows, 1);
+
+    SaveImage(windows, prompts);
+    EXPECT_EQ(prompts.dialogs, 1);  // only the open dialog
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_EQ(prompts.messages[0].second,
+              "This picture is for preview purposes only.Only captured images can be saved.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OpenedPicture,
+                         testing::Values(OpenCase{"a.gif", TinyGif, QSize(1, 1)},
+                                         OpenCase{"b.jpg", [] { return Encoded("JPEG"); }, QSize(12, 8)},
+                                         OpenCase{"c.bmp", [] { return Encoded("BMP"); }, QSize(12, 8)}));
+
+TEST_F(Commands, CancelledOpenKeepsTheCaptureSaveable) {
+    CaptureArea(30, 20);
+    const Picture before = windows.preview;
+    prompts.answers = {std::nullopt, Path("capture.bmp")};
+    OpenImage(windows, prompts);
+    EXPECT_EQ(windows.mode, "3");
+    EXPECT_TRUE(windows.preview.SharesWith(before));
+    EXPECT_EQ(windows.fits + windows.shows, 0);
+    SaveImage(windows, prompts);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(FirstPixelOfFile(Path("capture.bmp")), 0xFFA0B0C0);
+}
+
+TEST_F(Commands, UnreadableFileIsReportedAndChangesNothing) {
+    CaptureDesktop();
+    const Picture before = windows.preview;
+    const QByteArray jpeg = Encoded("JPEG");
+    WriteFile(Path("cut.jpg"), jpeg.left(jpeg.size() / 2));
+    prompts.answers = {Path("cut.jpg")};
+    OpenImage(windows, prompts);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_TRUE(prompts.messages[0].second.startsWith("cut.jpg could not be opened as a picture."));
+    EXPECT_EQ(windows.mode, "1");
+    EXPECT_TRUE(windows.preview.SharesWith(before));
+    EXPECT_EQ(windows.fits + windows.shows, 0);
+}
+
+TEST(CaptureSourceNumber, ReadsTheModeTextAsANumber) {
+    EXPECT_EQ(CaptureSourceNumber("Text1"), 0);
+    EXPECT_EQ(CaptureSourceNumber(""), 0);
+    EXPECT_EQ(CaptureSourceNumber("1"), 1);
+    EXPECT_EQ(CaptureSourceNumber("3"), 3);
+    EXPECT_EQ(CaptureSourceNumber(" 4"), 4);
+}
+
+}  // namespace
+}  // namespace qsc
