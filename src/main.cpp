@@ -1,10 +1,10 @@
 // Quenvaris Screen Capture: entry point.
 #include <QApplication>
-#include <QMainWindow>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/frm_main.h"
 #include "platform/display_check.h"
 
 int main(int argc, char* argv[]) {
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("QuenvarisScreenCapture");
-    QMainWindow window;
-    window.setWindowTitle("Quenvaris Screen Capture");
+    QApplication::setDesktopFileName("quenvaris-screen-capture");
+    qsc::frmMain window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The main window's two dispatch tables: the toolbar buttons' keys and the
+// capture menu's item keys, compared exactly (case-sensitive), first match
+// wins, an unknown key does nothing.
+#include <QString>
+
+#include "app/main_commands.h"
+
+namespace qsc {
+
+// A click on a toolbar button with the given key. True when a row matched.
+bool DispatchButtonClick(const QString& key, MainCommands& commands);
+// A choice from the menu of the "Capture" button. True when a row matched.
+bool DispatchButtonMenuClick(const QString& key, MainCommands& commands);
+
+}  // namespace qsc

@@ -1,0 +1,40 @@
+#include "app/form1.h"
+
+#include <QPainter>
+
+#include "app/picture_image.h"
+#include "platform/screen/units.h"
+
+namespace qsc {
+
+namespace {
+QRect TwipsRect(double left, double top, double width, double height) {
+    const Dpi dpi = ScreenDpi();
+    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
+                 TwipsToPixels(height, dpi.y));
+}
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), PictureToImage(picture_));
+}
+
+Form1::Form1(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName("Form1");
+    setWindowTitle("Form1");
+    setAttribute(Qt::WA_DontShowOnScreen);
+    setGeometry(TwipsRect(60, 450, 16155, 4635));
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(TwipsRect(7320, 240, 5175, 3735));
+}
+
+}  // namespace qsc

@@ -1,0 +1,81 @@
+#pragma once
+// frmMain: the program's main window. An MDI parent whose workspace holds the
+// preview; its toolbar starts every command through the two dispatch tables.
+// Closing it closes every window of the program, and the program ends.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+#include "app/main_commands.h"
+#include "platform/sound/sound_player.h"
+
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+
+namespace qsc {
+
+class Form1;
+class MainToolbar;
+class frmPreview;
+
+class frmMain : public QMainWindow, public MainCommands {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The commands of the dispatch tables.
+    void SetCaptureSourceMode(int16_t mode) override;
+    void CaptureDesktop() override;       // frm_main_capture.cpp
+    void CaptureActiveWindow() override;  // frm_main_capture.cpp
+    void StartAreaCapture() override;     // frm_main_area.cpp
+    void OpenImage() override;            // frm_main_files.cpp
+    void SaveImage() override;            // frm_main_files.cpp
+    void OpenLink(const QString& address) override;
+
+    // CaptureSourceMode: the text of the hidden Text1 ("Text1" until the first
+    // command that sets it).
+    QString CaptureSourceMode() const;
+    // Plays camera.wav from the executable's folder, asynchronously; the
+    // desktop's default event sound when the file is missing.
+    void PlayShutterSound();
+    void FitPreviewToPicture();
+    // The preview; the first resize of the window creates it (this creates it
+    // too when asked earlier).
+    frmPreview* Preview();
+    // The hidden holder of the full-size area capture, created on first use.
+    Form1* HolderForm();
+    QMdiArea* Workspace() const { return workspace_; }
+    MainToolbar* Toolbar() const { return Toolbar1; }
+
+    // Writes the state that end-to-end tests read (test_state.cpp), when
+    // QSC_TEST_STATE_FILE names a file; does nothing otherwise.
+    void ReportTestState();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnResize();
+    void CentreOnScreen();
+    void OnButtonClick(const QString& key);
+    void OnButtonMenuClick(const QString& key);
+
+    MainToolbar* Toolbar1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label20 = nullptr;
+    QMdiArea* workspace_ = nullptr;
+    QPointer<frmPreview> preview_;
+    QPointer<Form1> form1_;
+    SoundPlayer sound_;
+    bool centredWithFrame_ = false;
+    int commandsDone_ = 0;  // toolbar and menu commands finished, for ReportTestState
+};
+
+}  // namespace qsc

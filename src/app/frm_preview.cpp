@@ -1,0 +1,72 @@
+#include "app/frm_preview.h"
+
+#include <QMdiArea>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/desktop_colours.h"
+#include "app/picture_image.h"
+#include "platform/rounding.h"
+#include "platform/screen/units.h"
+
+namespace qsc {
+
+namespace {
+// System colour 3 (the inactive caption colour).
+QColor InactiveCaptionColour() {
+    return DesktopSystemColour(kColourInactiveCaption);
+}
+}  // namespace
+
+frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::FramelessWindowHint), workspace_(workspace) {
+    setObjectName("frmPreview");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setContentsMargins(0, 0, 0, 0);
+    setMinimumSize(0, 0);
+    workspace_->addSubWindow(this);
+    connect(this, &QMdiSubWindow::aboutToActivate, this, &frmPreview::FitPreviewToPicture);
+    setGeometry(0, 0, 0, 0);
+    show();
+}
+
+void frmPreview::SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    pictureImage_ = PictureToImage(picture_);
+    RedrawImage();
+    update();
+}
+
+void frmPreview::FitPreviewToPicture() {
+    const double dpi = ScreenDpi().x;
+    const float widthTwips = HimetricToTwips(RoundHalfEven(picture_.Width()));
+    const float heightTwips = HimetricToTwips(RoundHalfEven(picture_.Height()));
+    // The workspace's origin: its top-left corner, wherever it is scrolled to.
+    const QPoint origin(-workspace_->horizontalScrollBar()->value(), -workspace_->verticalScrollBar()->value());
+    const QRect wanted(origin, QSize(TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)));
+    if (geometry() != wanted) setGeometry(wanted);
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    RedrawImage();
+    FitPreviewToPicture();
+}
+
+void frmPreview::RedrawImage() {
+    if (size().isEmpty()) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(size(), QImage::Format_RGB32);
+    QPainter painter(&image_);
+    painter.fillRect(image_.rect(), InactiveCaptionColour());
+    if (!pictureImage_.isNull()) painter.drawImage(QPoint(0, 0), pictureImage_);
+}
+
+void frmPreview::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+}  // namespace qsc

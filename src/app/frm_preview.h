@@ -1,0 +1,43 @@
+#pragma once
+// frmPreview: the borderless child window in the main window's workspace that
+// shows the current picture unscaled, pinned to the workspace's origin with
+// exactly the picture's size (FitPreviewToPicture).
+#include <QImage>
+#include <QMdiSubWindow>
+
+#include "capture/picture.h"
+
+class QMdiArea;
+
+namespace qsc {
+
+class frmPreview : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // Adds itself to the workspace and shows itself, empty and 0 x 0.
+    explicit frmPreview(QMdiArea* workspace);
+
+    const Picture& GetPicture() const { return picture_; }
+    void SetPicture(Picture picture);
+    // The persistent image of the window's surface: background plus picture,
+    // the window's size; after a fit it is exactly the picture.
+    const QImage& Image() const { return image_; }
+
+    // Moves the window to the workspace's origin with the picture's size,
+    // converted HIMETRIC -> whole HIMETRIC -> twips -> pixels.
+    void FitPreviewToPicture();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void RedrawImage();
+
+    QMdiArea* workspace_;
+    Picture picture_;
+    QImage pictureImage_;  // the picture's pixels, converted once per picture
+    QImage image_;
+};
+
+}  // namespace qsc

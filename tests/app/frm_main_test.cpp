@@ -1,0 +1,210 @@
+// The main window offscreen: its toolbar, the CaptureSourceMode it keeps in
+// Text1, the links it opens, its minimum size and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/form1.h"
+#include "app/frm_main.h"
+#include "app/main_toolbar.h"
+#include "platform/screen/units.h"
+#include "platform/shell/open_link.h"
+
+namespace qsc {
+namespace {
+
+// The main window with its commands that reach the screen or files recorded
+// instead of run.
+class RecordingMain : public frmMain {
+public:
+    std::vector<std::string> calls;
+    void CaptureDesktop() override { calls.push_back("CaptureDesktop"); }
+    void CaptureActiveWindow() override { calls.push_back("CaptureActiveWindow"); }
+    void StartAreaCapture() override { calls.push_back("StartAreaCapture"); }
+    void OpenImage() override { calls.push_back("OpenImage"); }
+    void SaveImage() override { calls.push_back("SaveImage"); }
+};
+
+// Clicks a toolbar button by its key, or chooses an item of the capture menu
+// when the step is written "menu:KEY".
+void Click(RecordingMain& window, const std::string& step) {
+    if (step.rfind("menu:", 0) == 0) {
+        const QString key = QString::fromStdString(step.substr(5));
+        for (QAction* action : window.Toolbar()->Button("Capture")->menu()->actions()) {
+            if (action->data().toString() == key) action->trigger();
+        }
+        return;
+    }
+    QToolButton* button = window.Toolbar()->Button(QString::fromStdString(step));
+    ASSERT_NE(button, nullptr) << step;
+    button->click();
+}
+
+struct ModeCase {
+    std::vector<std::string> steps;
+    std::vector<std::string> modes;  // Text1's text after each step
+};
+
+class CaptureSourceModeTransitions : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(CaptureSourceModeTransitions, FollowTheDispatchedKeys) {
+    ScopedLinkOpener noBrowser([](const QUrl&) { return true; });
+    RecordingMain window;
+    EXPECT_EQ(window.CaptureSourceMode(), "Text1");
+    std::vector<std::string> modes;
+    for (const std::string& step : GetParam().steps) {
+        Click(window, step);
+        modes.push_back(window.CaptureSourceMode().toStdString());
+    }
+    EXPECT_EQ(modes, GetParam().modes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, CaptureSourceModeTransitions,
+    testing::Values(ModeCase{{"help", "Home", "Register", "About", "Open", "SaveIt"},
+                             {"Text1", "Text1", "Text1", "Text1", "Text1", "Text1"}},
+                    ModeCase{{"Capture", "menu:Area", "SaveIt", "menu:Active", "menu:Desktop"}, {"1", "3", "3", "1", "1"}},
+                    ModeCase{{"menu:Area", "Open", "help", "menu:Nothing"}, {"3", "3", "3", "3"}}));
+
+TEST(MainWindow, ToolbarClicksAndMenuChoicesRunTheirCommands) {
+    RecordingMain window;
+    for (const char* step : {"Capture", "menu:Desktop", "menu:Active", "menu:Area", "Open", "SaveIt"}) {
+        Click(window, step);
+    }
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"CaptureDesktop", "CaptureDesktop", "CaptureActiveWindow",
+                                                      "StartAreaCapture", "OpenImage", "SaveImage"}));
+}
+
+TEST(MainWindow, LinkButtonsOpenTheirPagesThroughTheOpenerAndChangeNothingElse) {
+    std::vector<QString> opened;
+    ScopedLinkOpener recorder([&opened](const QUrl& url) {
+        opened.push_back(url.toString(QUrl::FullyEncoded));
+        return true;
+    });
+    RecordingMain window;
+    for (const char* key : {"help", "Home", "Register"}) Click(window, key);
+    const QString site = QSC_SITE_ROOT;
+    EXPECT_EQ(opened, (std::vector<QString>{site + "/index.php?option=com_content&view=article&id=46&Itemid=37",
+                                            site + "/", site + "/index.php?option=com_user&task=register"}));
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.CaptureSourceMode(), "Text1");
+}
+
+TEST(MainWindow, ToolbarHasTheButtonsGapsAndMenuInOrder) {
+    RecordingMain window;
+    struct Expected {
+        const char* kind;  // "button", "dropdown" or "gap"
+        const char* caption;
+        const char* key;
+        QString toolTip;
+    };
+    const std::vector<Expected> expected = {
+        {"dropdown", "Capture Image", "Capture", "Capture Image"},
+        {"gap", "", "", ""},
+        {"button", "View Image", "Open", "Open a new Image."},
+        {"button", "Save", "SaveIt", "Save Image As"},
+        {"gap", "", "", ""},
+        {"button", "Help", "help", "get help"},
+        {"button", "About", "About", "About Quenvaris Screen Capture"},
+        {"button", "Home", "Home", QUrl(QSC_SITE_ROOT).host()},
+        {"button", "Register", "Register", "Free registration"},
+    };
+    const QList<QAction*> actions = window.Toolbar()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        QWidget* widget = window.Toolbar()->widgetForAction(actions[i]);
+        auto* button = qobject_cast<QToolButton*>(widget);
+        if (std::string(expected[i].kind) == "gap") {
+            EXPECT_EQ(button, nullptr);
+            continue;
+        }
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), expected[i].caption);
+        EXPECT_EQ(button->property("key").toString(), expected[i].key);
+        EXPECT_EQ(button->toolTip(), expected[i].toolTip);
+        EXPECT_EQ(button->popupMode() == QToolButton::MenuButtonPopup, std::string(expected[i].kind) == "dropdown");
+    }
+    std::vector<std::pair<QString, QString>> menu;
+    for (QAction* action : window.Toolbar()->Button("Capture")->menu()->actions()) {
+        menu.emplace_back(action->text(), action->data().toString());
+    }
+    EXPECT_EQ(menu, (std::vector<std::pair<QString, QString>>{
+                        {"Desktop", "Desktop"}, {"Active Window", "Active"}, {"Rectangular Area", "Area"}}));
+    const std::vector<int> images = {14, 0, 15, 9, 12, 12, 15, 3, 2};
+    for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(ToolbarButtons()[i].image, images[i]) << i + 1;
+}
+
+TEST(MainWindow, SiteLabelLetsClicksThroughToTheButtonsUnderIt) {
+    RecordingMain window;
+    window.show();
+    auto* label = window.findChild<QLabel*>("Label20");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), " " + QUrl(QSC_SITE_ROOT).host());
+    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(label->palette().color(label->foregroundRole()), label->palette().color(QPalette::Highlight));
+    EXPECT_TRUE(label->font().bold() && label->font().italic() && label->font().underline());
+    // Where the label lies over the first button, the click goes to the button.
+    QToolButton* capture = window.Toolbar()->Button("Capture");
+    const QRect overlap = label->geometry() & capture->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    EXPECT_EQ(window.Toolbar()->childAt(overlap.center()), capture);
+}
+
+TEST(MainWindow, StartsWithItsClientSizeAndCaptionAndHiddenText1) {
+    RecordingMain window;
+    const Dpi dpi = ScreenDpi();
+    EXPECT_EQ(window.windowTitle(), "Quenvaris Screen Capture");
+    EXPECT_EQ(window.size(), QSize(TwipsToPixels(10050, dpi.x), TwipsToPixels(5115, dpi.y)));
+    auto* text1 = window.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(text1, nullptr);
+    window.show();
+    EXPECT_FALSE(text1->isVisible());
+}
+
+TEST(MainWindow, ResizeBelowTheMinimumIsUndone) {
+    RecordingMain window;
+    window.show();
+    const Dpi dpi = ScreenDpi();
+    const QSize minimum(TwipsToPixels(6500, dpi.x), TwipsToPixels(3000, dpi.y));
+    window.resize(100, 50);
+    QApplication::processEvents();
+    EXPECT_GE(window.frameGeometry().width(), minimum.width());
+    EXPECT_GE(window.frameGeometry().height(), minimum.height());
+    const QSize larger = window.size() + QSize(40, 30);
+    window.resize(larger);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), larger);
+}
+
+TEST(MainWindow, HolderFormIsMadeHiddenOutOfTheTaskBarAndKeptOnce) {
+    RecordingMain window;
+    window.show();
+    Form1* holder = window.HolderForm();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(window.HolderForm(), holder);
+    EXPECT_FALSE(holder->isVisible());
+    EXPECT_EQ(holder->windowTitle(), "Form1");
+    EXPECT_TRUE(holder->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(holder->Picture1->GetPicture().IsEmpty());
+}
+
+TEST(MainWindow, ClosingClosesEveryOtherWindowOfTheProgram) {
+    RecordingMain window;
+    window.show();
+    Form1* holder = window.HolderForm();
+    QWidget other;  // stands for the About window or the overlay
+    other.show();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(holder->isVisible());
+}
+
+}  // namespace
+}  // namespace qsc
