@@ -9,14 +9,17 @@
 #include <QUrl>
 
 #include "app/command_dispatch.h"
-#include "app/desktop_colours.h"
 #include "app/form1.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
+#include "app/pending_events.h"
 #include "app/site_links.h"
+#include "capture/capture_windows.h"
+#include "platform/raster/color.h"
 #include "platform/screen/units.h"
 #include "platform/shell/open_link.h"
+#include "platform/system_colors.h"
 
 namespace qsc {
 
@@ -40,7 +43,7 @@ QLabel* MakeSiteLabel(QWidget* toolbar) {
     font.setUnderline(true);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, DesktopSystemColour(kColourHighlight));
+    palette.setColor(QPalette::WindowText, ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
     label->setPalette(palette);
     label->setForegroundRole(QPalette::WindowText);  // inside a toolbar it would take ButtonText
     label->setAutoFillBackground(false);
@@ -59,7 +62,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     workspace_ = new QMdiArea(this);
     workspace_->setObjectName("Workspace");
-    workspace_->setBackground(DesktopSystemColour(kColourAppWorkspace));
+    workspace_->setBackground(ToQColor(GetSysColor(COLOR_APPWORKSPACE)));
     // The workspace scrolls when the preview is larger than it.
     workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -75,6 +78,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Text1->setGeometry(TwipsRect(9960, 0, 1095, 375));
     Text1->setVisible(false);
     Label20 = MakeSiteLabel(Toolbar1);
+
+    // The grabber's pause between choosing the foreground window and copying
+    // it also waits for the X server, as the captures' own pauses do.
+    SetPendingEventsHook(ProcessPendingEvents);
 
     resize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
     CentreOnScreen();

@@ -9,6 +9,7 @@ namespace qsc {
 void frmMain::CaptureDesktop() {
     ProcessPendingEvents();
     hide();  // the preview, a child, vanishes with the window
+    WaitForWindowManagerToRelease(winId());
     ProcessPendingEvents();
     PlayShutterSound();
     ProcessPendingEvents();
@@ -21,6 +22,7 @@ void frmMain::CaptureDesktop() {
 void frmMain::CaptureActiveWindow() {
     ProcessPendingEvents();
     hide();
+    WaitForWindowManagerToRelease(winId());
     ProcessPendingEvents();
     // With this window hidden, the foreground window is the one the window
     // manager activated in its place.

@@ -5,19 +5,13 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "app/desktop_colours.h"
 #include "app/picture_image.h"
+#include "platform/raster/color.h"
 #include "platform/rounding.h"
 #include "platform/screen/units.h"
+#include "platform/system_colors.h"
 
 namespace qsc {
-
-namespace {
-// System colour 3 (the inactive caption colour).
-QColor InactiveCaptionColour() {
-    return DesktopSystemColour(kColourInactiveCaption);
-}
-}  // namespace
 
 frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::FramelessWindowHint), workspace_(workspace) {
     setObjectName("frmPreview");
@@ -60,7 +54,7 @@ void frmPreview::RedrawImage() {
     }
     image_ = QImage(size(), QImage::Format_RGB32);
     QPainter painter(&image_);
-    painter.fillRect(image_.rect(), InactiveCaptionColour());
+    painter.fillRect(image_.rect(), ToQColor(GetSysColor(COLOR_INACTIVECAPTION)));
     if (!pictureImage_.isNull()) painter.drawImage(QPoint(0, 0), pictureImage_);
 }
 

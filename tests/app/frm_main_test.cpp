@@ -12,8 +12,10 @@
 #include "app/form1.h"
 #include "app/frm_main.h"
 #include "app/main_toolbar.h"
+#include "platform/raster/color.h"
 #include "platform/screen/units.h"
 #include "platform/shell/open_link.h"
+#include "platform/system_colors.h"
 
 namespace qsc {
 namespace {
@@ -147,7 +149,7 @@ TEST(MainWindow, SiteLabelLetsClicksThroughToTheButtonsUnderIt) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), " " + QUrl(QSC_SITE_ROOT).host());
     EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(label->palette().color(label->foregroundRole()), label->palette().color(QPalette::Highlight));
+    EXPECT_EQ(label->palette().color(label->foregroundRole()), ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
     EXPECT_TRUE(label->font().bold() && label->font().italic() && label->font().underline());
     // Where the label lies over the first button, the click goes to the button.
     QToolButton* capture = window.Toolbar()->Button("Capture");

@@ -1,0 +1,42 @@
+#!/bin/bash
+# "Capture Image" and its menu's "Desktop" copy the whole screen pixel for
+# pixel into the preview, shown unscaled at the workspace's origin with the
+# picture's exact size, and CaptureSourceMode becomes "1".
+source "$(dirname "$0")/lib.sh.inc"
+source "$(dirname "$0")/main_window.sh.inc"
+
+read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+/usr/bin/convert -seed 11 -size "${width}x${height}" xc: +noise Random -depth 8 "$WORK/pattern.png"
+/usr/bin/convert -size "${width}x${height}" xc:black "$WORK/black.png"
+trap 'set_root_picture "$WORK/black.png"; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+set_root_picture "$WORK/pattern.png"
+
+start_program
+[ "$(state mode)" = Text1 ] || fail "CaptureSourceMode before any command: $(state mode)"
+
+check_capture() {
+    local what=$1 viewport vx vy vw vh
+    [ "$(state mode)" = 1 ] || fail "$what: CaptureSourceMode $(state mode)"
+    [ "$(state picture)" = "$width,$height" ] || fail "$what: picture $(state picture)"
+    [ "$(state preview)" = "0,0,$width,$height" ] || fail "$what: preview at $(state preview)"
+    viewport=$(state workspace_global)
+    [ "$(state preview_global | cut -d, -f1,2)" = "$(echo "$viewport" | cut -d, -f1,2)" ] ||
+        fail "$what: preview at $(state preview_global), workspace at $viewport"
+    # What the workspace shows is the screen's top-left, pixel for pixel (the
+    # scroll bars, which may come after the state was written, left out).
+    IFS=, read -r vx vy vw vh <<<"$viewport"
+    screenshot "$WORK/screen.png"
+    crop "$WORK/screen.png" "$WORK/shown.png" "$vx,$vy,$((vw - 32)),$((vh - 32))"
+    crop "$WORK/pattern.png" "$WORK/expected.png" "0,0,$((vw - 32)),$((vh - 32))"
+    [ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] ||
+        { cp "$WORK/shown.png" "$WORK/expected.png" "$WORK/screen.png" /tmp/ 2>/dev/null; fail "$what: the workspace does not show the captured screen"; }
+}
+
+click_button Capture
+wait_state commands 1
+check_capture "Capture Image"
+
+choose_capture_menu 1
+wait_state commands 2
+check_capture "Desktop"
+echo "ok: desktop captured ${width}x${height}, shown at the workspace origin"

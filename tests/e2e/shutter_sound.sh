@@ -1,0 +1,49 @@
+#!/bin/bash
+# A capture plays the shutter sound: recorded from the null sink's monitor it
+# carries signal energy. Without camera.wav next to the program the capture
+# still completes (the desktop's event sound, or silence, instead).
+source "$(dirname "$0")/lib.sh.inc"
+source "$(dirname "$0")/main_window.sh.inc"
+
+[ -n "${PULSE_SERVER:-}" ] || fail "the test session has no sound server"
+
+# Peak amplitude (0..32767) of raw 16-bit mono samples.
+peak_of() {
+    python3 -c 'import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+print(max((abs(s) for s in samples), default=0))' "$1"
+}
+
+record() { parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=1 >"$1" & RECORDER=$!; }
+stop_recording() {
+    sleep 1.5  # the sound is asynchronous: give it time to be played
+    kill "$RECORDER"
+    wait "$RECORDER" 2>/dev/null || true
+}
+
+start_program
+record "$WORK/silence.raw"
+sleep 1
+stop_recording
+quiet=$(peak_of "$WORK/silence.raw")
+
+record "$WORK/shutter.raw"
+click_button Capture
+wait_state commands 1
+stop_recording
+loud=$(peak_of "$WORK/shutter.raw")
+[ "$loud" -gt 1000 ] && [ "$loud" -gt $((quiet * 4)) ] ||
+    fail "no shutter sound on the sink (peak $loud, $quiet without a capture)"
+kill "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+
+# The same program in a folder without camera.wav.
+mkdir "$WORK/bin"
+cp "$PROGRAM" "$WORK/bin/"
+start_program "$WORK/bin/quenvaris-screen-capture"
+read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+click_button Capture
+wait_state commands 1
+[ "$(state picture)" = "$width,$height" ] || fail "without camera.wav: picture $(state picture)"
+[ "$(state main_visible)" = 1 ] || fail "without camera.wav: the main window did not come back"
+echo "ok: shutter sound peak $loud (silence $quiet); capture without camera.wav completes"
