@@ -14,26 +14,42 @@ samples = array.array("h", open(sys.argv[1], "rb").read())
 print(max((abs(s) for s in samples), default=0))' "$1"
 }
 
-record() { parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=1 >"$1" & RECORDER=$!; }
+record() {
+    parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=1 >"$1" &
+    RECORDER=$!
+    # Recording has begun once samples arrive.
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "parec records nothing from nullsink.monitor"
+}
 stop_recording() {
-    sleep 1.5  # the sound is asynchronous: give it time to be played
     kill "$RECORDER"
     wait "$RECORDER" 2>/dev/null || true
+}
+# The sound is asynchronous: waits up to 10 s for a peak above $2 in file $1.
+wait_for_peak() {
+    for _ in $(seq 20); do
+        [ "$(peak_of "$1")" -gt "$2" ] && return 0
+        sleep 0.5
+    done
 }
 
 start_program
 record "$WORK/silence.raw"
-sleep 1
+sleep 1.5
 stop_recording
 quiet=$(peak_of "$WORK/silence.raw")
 
 record "$WORK/shutter.raw"
 click_button Capture
 wait_state commands 1
+wait_for_peak "$WORK/shutter.raw" 1000
 stop_recording
 loud=$(peak_of "$WORK/shutter.raw")
 [ "$loud" -gt 1000 ] && [ "$loud" -gt $((quiet * 4)) ] ||
-    fail "no shutter sound on the sink (peak $loud, $quiet without a capture)"
+    fail "no shutter sound on the sink (peak $loud, $quiet without a capture); log: $(cat "$WORK/program.log")"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 
