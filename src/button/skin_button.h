@@ -1,0 +1,155 @@
+#pragma once
+// SkinButton: the self-drawn button control. It keeps its properties and
+// internal state, stores and reads its settings through a PropertyBag, paints
+// its face on a Surface (Refresh) and shows that surface as its widget.
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+#include "button/property_bag.h"
+#include "button/skin_button_properties.h"
+#include "capture/picture.h"
+#include "platform/raster/surface.h"
+
+namespace qsc {
+
+class SkinButton : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SkinButton(QWidget* parent = nullptr);
+    ~SkinButton() override;
+
+    // --- Creation and stored settings -----------------------------------
+    // A newly placed control's values (Caption = the container's Name).
+    void InitProperties();
+    // Reads every setting from the bag; an entry that cannot be converted
+    // ends the reading there (the later keys keep their values).
+    void ReadProperties(const PropertyBag& bag);
+    // Stores every setting whose value differs from its write default.
+    void WriteProperties(PropertyBag& bag);
+
+    // --- Public properties (Version is read-only) ------------------------
+    int32_t Style() const { return props_.Style; }
+    void SetStyle(int32_t NewStyle);
+    QString Caption() const { return props_.Caption; }
+    void SetCaption(const QString& NewCaption);
+    std::optional<Picture> Icon() const { return props_.Icon; }
+    void SetIcon(const std::optional<Picture>& NewIcon);
+    int32_t IconAlign() const { return props_.IconAlign; }
+    void SetIconAlign(int32_t NewIconAlign);
+    int16_t IconSize() const { return props_.IconSize; }
+    void SetIconSize(int16_t NewIconSize);
+    int32_t CaptionAlign() const { return props_.CaptionAlign; }
+    void SetCaptionAlign(int32_t NewCaptionAlign);
+    int32_t NonThemeStyle() const { return props_.NonThemeStyle; }
+    void SetNonThemeStyle(int32_t NewNonThemeStyle);
+    // Reading Enabled repaints the control every time.
+    bool Enabled();
+    void SetEnabled(bool bEnabled);
+    bool ShowFocus() const { return props_.ShowFocus; }
+    void SetShowFocus(bool bShowFocus);
+    bool UseCustomColors() const { return props_.UseCustomColors; }
+    void SetUseCustomColors(bool bUseCustomColors);
+    Color BackColor() const { return props_.BackColor; }
+    void SetBackColor(Color lBackColor);
+    Color HighlightColor() const { return props_.HighlightColor; }
+    void SetHighlightColor(Color lHighlightColor);
+    Color FontColor() const { return props_.FontColor; }
+    void SetFontColor(Color lFontColor);
+    Color FontHighlightColor() const { return props_.FontHighlightColor; }
+    void SetFontHighlightColor(Color lFontHighlightColor);
+    QString ToolTipText() const { return props_.ToolTipText; }
+    void SetToolTipText(const QString& sToolTipText);
+    QString ToolTipTitle() const { return props_.ToolTipTitle; }
+    void SetToolTipTitle(const QString& sTooltipTitle);
+    int32_t ToolTipIcon() const { return props_.ToolTipIcon; }
+    void SetToolTipIcon(int32_t lTooltipIcon);
+    int32_t ToolTipType() const { return props_.ToolTipType; }
+    void SetToolTipType(int32_t lNewTTType);
+    Color ToolTipBackColor() const { return props_.ToolTipBackColor; }
+    void SetToolTipBackColor(Color lToolTipBackColor);
+    Color ToolTipForeColor() const { return props_.ToolTipForeColor; }
+    void SetToolTipForeColor(Color lToolTipForeColor);
+    // The surface's font.
+    QFont Font() const { return font(); }
+    void SetFont(const QFont& NewFont);
+    int32_t ButtonType() const { return props_.ButtonType; }
+    void SetButtonType(int32_t newType);
+    // The surface's mouse-pointer setting.
+    int16_t MousePointer() const { return mouse_pointer_; }
+    void SetMousePointer(int16_t lCursor);
+    bool Value() const { return props_.Value; }
+    void SetValue(bool newValue);
+    Color MaskColor() const { return props_.MaskColor; }
+    void SetMaskColor(Color newValue);
+    bool UseMaskColor() const { return props_.UseMaskColor; }
+    void SetUseMaskColor(bool newValue);
+    bool RoundedBordersByTheme() const { return props_.RoundedBordersByTheme; }
+    void SetRoundedBordersByTheme(bool newValue);
+    bool RightToLeft() const { return props_.RightToLeft != 0; }
+    void SetRightToLeft(bool newValue);
+    QString Version() const { return QStringLiteral("3.6.2"); }
+
+    // --- Painting and layout ----------------------------------------------
+    // Repaints the whole control (render/refresh.cpp).
+    virtual void Refresh();
+    // The layout routine run on resize and by the layout-changing setters;
+    // it ends with a repaint (skin_button_layout.cpp).
+    virtual void Layout();
+    // Resizes the control (in pixels) and lays it out, also while hidden.
+    void ResizeControl(int width, int height);
+
+    // The stored fields, for the painters (no side effects, unlike Enabled()).
+    const SkinButtonProperties& Props() const { return props_; }
+    SkinButtonProperties& MutableProps() { return props_; }
+    SkinButtonState& State() { return state_; }
+    const SkinButtonState& State() const { return state_; }
+
+    // The drawing surface the widget shows, and its inner size in pixels.
+    qsc::Surface& DrawingSurface() { return surface_; }
+    const qsc::Surface& DrawingSurface() const { return surface_; }
+    float ScaleWidth() const { return static_cast<float>(surface_.Width()); }
+    float ScaleHeight() const { return static_cast<float>(surface_.Height()); }
+
+    // --- The container's side ---------------------------------------------
+    AmbientProperties& Ambient() { return ambient_; }
+    const AmbientProperties& Ambient() const { return ambient_; }
+    // The container's "Name" for the control (the widget's object name).
+    QString ContainerName() const { return objectName(); }
+    // The container's own "ToolTipText" for the control (the widget's tooltip).
+    QString ContainerToolTipText() const { return toolTip(); }
+    void SetContainerToolTipText(const QString& text) { setToolTip(text); }
+
+signals:
+    // The property-changed notice: the named property changed and the form
+    // holding the control must be stored again.
+    void propertyChanged(const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Sends the property-changed notice.
+    void Notice(const QString& name) { emit propertyChanged(name); }
+    // The two usual follow-ups of a setter: notice, repaint; or notice,
+    // layout, repaint. A failing step ends them; the stored value stays.
+    void NoticeAndRepaint(const QString& name);
+    void NoticeLayoutAndRepaint(const QString& name);
+    // The resize handler: the surface follows the widget, then the layout.
+    void HandleResize();
+    // Shows the cursor of the mouse-pointer setting (0: the container's).
+    void ApplyMousePointer();
+
+    SkinButtonProperties props_;
+    SkinButtonState state_;
+    AmbientProperties ambient_;
+    int16_t mouse_pointer_ = 0;
+    qsc::Surface surface_;
+};
+
+}  // namespace qsc

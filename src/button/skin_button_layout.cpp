@@ -1,0 +1,47 @@
+// SkinButton's layout routine, run on every resize and by the setters that
+// change the layout. Unlike every other routine of the control it does not
+// stop at a failing step: it skips that step and goes on.
+#include "button/skin_button.h"
+#include "platform/rounding.h"
+
+namespace qsc {
+
+namespace {
+
+template <typename Step>
+void RunStep(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void SkinButton::Layout() {
+    int32_t width = 0;
+    int32_t height = 0;
+    RunStep([&] {
+        height = RoundHalfEven(ScaleHeight());
+        width = RoundHalfEven(ScaleWidth());
+    });
+    RunStep([&] { state_.ControlRect = Rect{0, 0, width, height}; });
+    // The caption's rectangle and text flags and the window's shape are
+    // fixed here, between the control rectangle and the repaint.
+    RunStep([&] { Refresh(); });
+}
+
+void SkinButton::ResizeControl(int width, int height) {
+    const bool eventPending = !isVisible();
+    resize(width, height);
+    // A hidden widget gets its resize event only when first shown; the
+    // control lays itself out at once all the same.
+    if (eventPending) HandleResize();
+}
+
+void SkinButton::HandleResize() {
+    surface_.Resize(this->width(), this->height());
+    RunStep([&] { Layout(); });
+}
+
+}  // namespace qsc
