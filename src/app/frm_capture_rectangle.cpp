@@ -35,6 +35,7 @@ frmCaptureRectangle::frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent)
     // Bypassing the window manager puts the overlay above every panel and
     // keeps it out of the task bar.
     setObjectName("frmCaptureRectangle");
+    setWindowTitle("frmCaptureRectangle");  // never shown; names the window for tools
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/command_dispatch.h"
+#include "app/common_dialog.h"
 #include "app/form1.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+#include "app/area_capture_host.h"
 #include "app/main_commands.h"
 #include "platform/sound/sound_player.h"
 
@@ -17,11 +19,13 @@ class QMdiArea;
 
 namespace qsc {
 
+class CommonDialog;
 class Form1;
+class frmCaptureRectangle;
 class MainToolbar;
 class frmPreview;
 
-class frmMain : public QMainWindow, public MainCommands {
+class frmMain : public QMainWindow, public MainCommands, private AreaCaptureHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -41,13 +45,17 @@ public:
     QString CaptureSourceMode() const;
     // Plays camera.wav from the executable's folder, asynchronously; the
     // desktop's default event sound when the file is missing.
-    void PlayShutterSound();
-    void FitPreviewToPicture();
+    void PlayShutterSound() override;
+    void FitPreviewToPicture() override;
     // The preview; the first resize of the window creates it (this creates it
     // too when asked earlier).
     frmPreview* Preview();
     // The hidden holder of the full-size area capture, created on first use.
     Form1* HolderForm();
+    // The area-selection overlay, while it exists (frm_main_area.cpp).
+    frmCaptureRectangle* CaptureOverlay() const;
+    // CD1, the one file dialog of the open and save commands.
+    CommonDialog& CD1();
     QMdiArea* Workspace() const { return workspace_; }
     MainToolbar* Toolbar() const { return Toolbar1; }
 
@@ -62,6 +70,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the overlay calls when a selection ends (frm_main_area.cpp).
+    void SetPreviewPicture(const Picture& picture) override;
+    void ShowPreview() override;
+    void SetHolderPicture(const Picture& picture) override;
+    void RestoreMainWindow() override;
+    void ShowMainWindow() override;
+
     void OnResize();
     void CentreOnScreen();
     void OnButtonClick(const QString& key);
@@ -73,6 +88,8 @@ private:
     QMdiArea* workspace_ = nullptr;
     QPointer<frmPreview> preview_;
     QPointer<Form1> form1_;
+    QPointer<frmCaptureRectangle> overlay_;
+    std::unique_ptr<CommonDialog> cd1_;
     SoundPlayer sound_;
     bool centredWithFrame_ = false;
     int commandsDone_ = 0;  // toolbar and menu commands finished, for ReportTestState

@@ -1,10 +1,42 @@
-// frmMain's area capture through the selection overlay.
+// frmMain's area capture through the selection overlay, and what the overlay
+// calls back when the selection ends.
+#include "app/form1.h"
+#include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
+#include "app/frm_preview.h"
+#include "app/pending_events.h"
+#include "capture/capture_windows.h"
 
 namespace qsc {
 
+frmCaptureRectangle* frmMain::CaptureOverlay() const { return overlay_; }
+
 void frmMain::StartAreaCapture() {
-    // built with the area-selection and file commands
+    showMinimized();
+    ProcessPendingEvents();
+    hide();
+    WaitForWindowManagerToRelease(winId());
+    ProcessPendingEvents();
+    // One overlay for the program's life: its selection values carry over
+    // from one selection to the next.
+    if (overlay_ == nullptr) overlay_ = new frmCaptureRectangle(*this, this);
+    overlay_->SetPicture(GrabDesktop());
+    overlay_->show();
+    overlay_->raise();
+    overlay_->activateWindow();
+}
+
+void frmMain::SetPreviewPicture(const Picture& picture) { Preview()->SetPicture(picture); }
+
+void frmMain::ShowPreview() { Preview()->show(); }
+
+void frmMain::SetHolderPicture(const Picture& picture) { HolderForm()->Picture1->SetPicture(picture); }
+
+void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
+
+void frmMain::ShowMainWindow() {
+    show();
+    ReportTestState();
 }
 
 }  // namespace qsc

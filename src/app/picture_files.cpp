@@ -1,6 +1,7 @@
 #include "app/picture_files.h"
 
 #include "platform/image_io/atomic_write.h"
+#include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/image_file_reader.h"
 #include "platform/screen/units.h"
@@ -12,6 +13,11 @@ LoadedPicture LoadPicture(const QString& path) {
     if (!decoded.error.isEmpty()) return LoadedPicture{Picture(), decoded.error};
     const Dpi dpi = ScreenDpi();
     return LoadedPicture{Picture::Own(std::move(decoded.bitmap), Palette{}, dpi.x, dpi.y), QString()};
+}
+
+Picture PictureFromImage(const QImage& image) {
+    const Dpi dpi = ScreenDpi();
+    return Picture::Own(BitmapFromImage(image), Palette{}, dpi.x, dpi.y);
 }
 
 bool HasPixelsToSave(const Picture& picture) {

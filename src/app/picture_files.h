@@ -1,6 +1,7 @@
 #pragma once
 // Loading pictures from files and saving them as Windows bitmap files: the
 // picture loader and writer that the open and save commands use.
+#include <QImage>
 #include <QString>
 
 #include "capture/picture.h"
@@ -15,6 +16,10 @@ struct LoadedPicture {
 // Reads a GIF, JPEG or BMP file (the contents decide which, not the name).
 // The Picture is sized for the screen's DPI, so it shows at its pixel size.
 LoadedPicture LoadPicture(const QString& path);
+
+// A 32-bit Picture holding a copy of the image's pixels (a window's surface
+// image, for saving), sized for the screen.
+Picture PictureFromImage(const QImage& image);
 
 // True when the picture holds pixels that can be written; a 0 x 0 capture
 // is a picture (it has a Handle) but has nothing to write.
