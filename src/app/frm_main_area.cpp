@@ -1,5 +1,7 @@
 // frmMain's area capture through the selection overlay, and what the overlay
 // calls back when the selection ends.
+#include <QTimer>
+
 #include "app/form1.h"
 #include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
@@ -36,7 +38,8 @@ void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMi
 
 void frmMain::ShowMainWindow() {
     show();
-    ReportTestState();
+    // Reported once the overlay, which is closing, has gone.
+    QTimer::singleShot(0, this, &frmMain::ReportTestState);
 }
 
 }  // namespace qsc

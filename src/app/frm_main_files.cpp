@@ -41,6 +41,9 @@ public:
         return main_.CD1().Run();
     }
     void ShowInformation(const QString& title, const QString& text) override {
+        // Told to the end-to-end tests, which cannot read the box's text.
+        main_.setProperty("information", QString(title + QLatin1Char('|') + text));
+        main_.ReportTestState();
         QMessageBox::information(&main_, title, text, QMessageBox::Ok);
     }
 

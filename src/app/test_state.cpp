@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
@@ -30,6 +31,9 @@ void frmMain::ReportTestState() {
     out << "mode=" << CaptureSourceMode() << "\n";
     out << "main_visible=" << (isVisible() ? 1 : 0) << "\n";
     out << "main_window=" << winId() << "\n";
+    out << "overlay_visible=" << (CaptureOverlay() != nullptr && CaptureOverlay()->isVisible() ? 1 : 0) << "\n";
+    // The last information box of the open and save commands, "title|text".
+    out << "information=" << property("information").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";
     out << "picture=" << preview->GetPicture().PixelWidth() << "," << preview->GetPicture().PixelHeight() << "\n";
     out << "preview=" << RectText(preview->geometry()) << "\n";
     out << "preview_visible=" << (preview->isVisible() ? 1 : 0) << "\n";
