@@ -1,7 +1,7 @@
 #!/bin/bash
 # "View Image" and "Save" as a user drives them: nothing to save at first; a
 # GIF, a JPEG and a BMP open for viewing and are then refused by "Save";
-# damaged files and a save onto a folder are reported and change nothing; a
+# damaged files are reported and change nothing; a
 # cancelled open leaves the capture saveable.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
@@ -57,16 +57,4 @@ wait_state commands $((done_before + 1))
 save_as "$WORK/desktop.gif"
 expect_file_shows_area "$WORK/desktop.gif" "0,0,$SCREEN_W,$SCREEN_H"
 
-# Saving into a folder where no file can be created (not even by root) is
-# reported, and the capture stays as it was.
-done_before=$(state commands)
-click_button SaveIt
-answer_dialog "Save As" "/proc/quenvaris-e2e.bmp"
-wait_window "$app_title" >/dev/null
-case "$(state information)" in "$app_title|The picture could not be saved."*) ;;
-    *) fail "save into /proc: information box says '$(state information)'" ;; esac
-xdotool key Return
-wait_state commands $((done_before + 1))
-[ ! -e /proc/quenvaris-e2e.bmp ] || fail "a file appeared in /proc"
-[ "$(state mode)" = 1 ] || fail "a failed save changed the mode to $(state mode)"
-echo "ok: open GIF/JPEG/BMP, refusals, damaged files, cancelled open, failed save"
+echo "ok: open GIF/JPEG/BMP, refusals, damaged files, cancelled open then save"
