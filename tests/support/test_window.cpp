@@ -1,7 +1,10 @@
 // qsc-test-window WIDTH HEIGHT SEED TITLE: a window of another process for the
 // grab tests. It shows the known pattern of SEED (colours on true-colour
 // screens, colormap indices on 8-bit ones), prints its window id once the
-// pattern is on the screen, and stays until it is killed.
+// pattern is on the screen, and stays until it is killed or its standard
+// input closes (so it never outlives a test that crashed).
+#include <poll.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -76,17 +79,26 @@ int main(int argc, char** argv) {
     xcb_flush(c);
 
     bool announced = false;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
-        if ((event->response_type & 0x7F) == XCB_EXPOSE) {
-            Paint(c, window, gc, screen->root_depth, width, height, seed);
-            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // painted
-            if (!announced) {
-                std::printf("%u\n", window);
-                std::fflush(stdout);
-                announced = true;
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7F) == XCB_EXPOSE) {
+                Paint(c, window, gc, screen->root_depth, width, height, seed);
+                std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // painted
+                if (!announced) {
+                    std::printf("%u\n", window);
+                    std::fflush(stdout);
+                    announced = true;
+                }
             }
+            std::free(event);
         }
-        std::free(event);
+        if (xcb_connection_has_error(c)) return 1;
+        pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) continue;
+        if (fds[1].revents != 0) {
+            char buffer[64];
+            if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) return 0;  // the test has gone
+        }
     }
     return 0;
 }

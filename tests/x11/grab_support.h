@@ -32,19 +32,19 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
     return true;
 }
 
-// The 32-bit colour of a Picture's pixel (0xFFRRGGBB), or its index on 8 bits.
+// The colour of a Picture's pixel as 0xFFRRGGBB (the padding byte set), or
+// its index on 8 bits.
 inline uint32_t PixelOf(const Picture& picture, int32_t x, int32_t y) {
     const Bitmap& bitmap = picture.Pixels();
     const uint8_t* row = bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine;
     if (bitmap.bitsPerPixel == 8) return row[x];
     uint32_t pixel;
     std::memcpy(&pixel, row + 4 * x, 4);
-    return pixel;
+    return pixel | 0xFF000000u;
 }
 
 // How many pixels of the picture's area (x0, y0, width, height) differ from
-// the pattern of `seed` (counted from the area's corner); true-colour pixels
-// must also carry an opaque alpha byte.
+// the pattern of `seed` (counted from the area's corner).
 inline int64_t PatternMismatches(const Picture& picture, uint32_t seed, int32_t x0, int32_t y0, int32_t width,
                                  int32_t height) {
     int64_t mismatches = 0;

@@ -96,8 +96,12 @@ X11Display::X11Display(xcb_connection_t* connection, bool owned, int screenNumbe
 }
 
 X11Display::~X11Display() {
-    if (shm_ != nullptr && !owned_) shm_->ForgetConnection();
-    shm_.reset();
+    for (const auto& segment : shmPool_) {
+        // A Picture may keep its segment longer than this connection lives;
+        // closing the connection detaches the segment on the server side.
+        if (!owned_ || segment.use_count() > 1) segment->ForgetConnection();
+    }
+    shmPool_.clear();
     if (owned_) xcb_disconnect(connection_);
 }
 
@@ -124,7 +128,12 @@ bool X11Display::ImageIsLsbFirst() const {
 void X11Display::SetShmEnabled(bool enabled) {
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
     shmEnabled_ = enabled && shm != nullptr && shm->present;
-    if (!shmEnabled_) shm_.reset();
+    if (!shmEnabled_) {
+        for (const auto& segment : shmPool_) {
+            if (segment.use_count() > 1) segment->ForgetConnection();
+        }
+        shmPool_.clear();
+    }
 }
 
 xcb_atom_t X11Display::Atom(const std::string& name) {
@@ -137,13 +146,32 @@ xcb_atom_t X11Display::Atom(const std::string& name) {
     return atom;
 }
 
-ShmSegment* X11Display::ShmBuffer(size_t bytes) {
+std::shared_ptr<ShmSegment> X11Display::AcquireShm(size_t bytes) {
     if (!shmEnabled_) return nullptr;
-    if (shm_ != nullptr && shm_->Size() >= bytes) return shm_.get();
-    shm_.reset();
-    shm_ = ShmSegment::Create(connection_, bytes);
-    if (shm_ == nullptr) shmEnabled_ = false;  // refused once: use GetImage from now on
-    return shm_.get();
+    auto isFree = [](const std::shared_ptr<ShmSegment>& segment) { return segment.use_count() == 1; };
+    // The smallest free segment that is large enough, unless it is wastefully large.
+    std::shared_ptr<ShmSegment> chosen;
+    for (const auto& segment : shmPool_) {
+        if (isFree(segment) && segment->Size() >= bytes && segment->Size() <= 2 * bytes + 65536 &&
+            (chosen == nullptr || segment->Size() < chosen->Size())) {
+            chosen = segment;
+        }
+    }
+    if (chosen == nullptr) {
+        std::unique_ptr<ShmSegment> created = ShmSegment::Create(connection_, bytes);
+        if (created == nullptr) {
+            SetShmEnabled(false);  // refused once: plain GetImage from now on
+            return nullptr;
+        }
+        chosen = std::move(created);
+        shmPool_.push_back(chosen);
+    }
+    // Keep one spare besides the segments in use.
+    int spares = 0;
+    std::erase_if(shmPool_, [&](const std::shared_ptr<ShmSegment>& segment) {
+        return segment != chosen && isFree(segment) && ++spares > 1;
+    });
+    return chosen;
 }
 
 const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qsc {
 
@@ -50,10 +51,12 @@ public:
     // Interned atom (cached); XCB_ATOM_NONE when the server cannot make it.
     xcb_atom_t Atom(const std::string& name);
 
-    // A shared-memory segment attached to the server, at least `bytes` large;
-    // kept between grabs so its pages are mapped once. nullptr when shared
-    // memory cannot be used (then ShmEnabled() turns false).
-    ShmSegment* ShmBuffer(size_t bytes);
+    // A shared-memory segment attached to the server, at least `bytes` large,
+    // that nobody else holds. Segments come back to the display when their
+    // last holder lets go and are handed out again, so their pages are mapped
+    // once; one spare is kept. nullptr when shared memory cannot be used (then
+    // ShmEnabled() turns false).
+    std::shared_ptr<ShmSegment> AcquireShm(size_t bytes);
 
 private:
     X11Display(xcb_connection_t* connection, bool owned, int screenNumber);
@@ -63,7 +66,7 @@ private:
     xcb_screen_t* screen_ = nullptr;
     const xcb_visualtype_t* rootVisual_ = nullptr;
     bool shmEnabled_ = false;
-    std::unique_ptr<ShmSegment> shm_;
+    std::vector<std::shared_ptr<ShmSegment>> shmPool_;
     std::map<std::string, xcb_atom_t> atoms_;
 };
 

@@ -19,14 +19,15 @@ struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
 
+
 // The pixels of one GetImage, wherever they landed.
 struct RawImage {
-    const uint8_t* data = nullptr;
+    uint8_t* data = nullptr;
     int32_t stride = 0;
     uint8_t depth = 0;
     int bitsPerPixel = 0;
     xcb_visualid_t visual = 0;
-    std::unique_ptr<void, FreeDeleter> reply;  // owns data on the GetImage path
+    std::shared_ptr<void> owner;  // the segment or the reply that holds data
 };
 
 int32_t Stride(int32_t width, int bitsPerPixel, int pad) {
@@ -39,7 +40,8 @@ bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t 
     const uint8_t depth = display.Screen().root_depth;
     const int bpp = display.BitsPerPixel(depth);
     const int32_t stride = Stride(width, bpp, display.ScanlinePad(depth));
-    ShmSegment* segment = display.ShmBuffer(static_cast<size_t>(stride) * static_cast<size_t>(height));
+    std::shared_ptr<ShmSegment> segment =
+        display.AcquireShm(static_cast<size_t>(stride) * static_cast<size_t>(height));
     if (segment == nullptr) return false;
     xcb_connection_t* c = display.Connection();
     xcb_generic_error_t* error = nullptr;
@@ -55,6 +57,7 @@ bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t 
         return false;
     }
     image.data = segment->Data();
+    image.owner = std::move(segment);
     image.stride = stride;
     image.depth = reply->depth;
     image.bitsPerPixel = display.BitsPerPixel(reply->depth);
@@ -72,13 +75,19 @@ bool FetchGetImage(X11Display& display, int32_t x, int32_t y, int32_t width, int
         &error);
     std::free(error);
     if (reply == nullptr) return false;
-    image.reply.reset(reply);
+    image.owner = std::shared_ptr<void>(reply, std::free);
     image.data = xcb_get_image_data(reply);
     image.depth = reply->depth;
     image.bitsPerPixel = display.BitsPerPixel(reply->depth);
     image.stride = Stride(width, image.bitsPerPixel, display.ScanlinePad(reply->depth));
     image.visual = reply->visual;
-    return image.bitsPerPixel > 0;
+    const auto length = static_cast<int64_t>(xcb_get_image_data_length(reply));
+    return image.bitsPerPixel > 0 && length >= static_cast<int64_t>(image.stride) * height;
+}
+
+bool Fetch(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
+    return (display.ShmEnabled() && FetchShm(display, x, y, width, height, image)) ||
+           FetchGetImage(display, x, y, width, height, image);
 }
 
 uint32_t ReadValue(const uint8_t* p, int bitsPerPixel, int32_t x, bool lsbFirst) {
@@ -111,8 +120,8 @@ uint32_t Channel(uint32_t value, uint32_t mask) {
     return ((value & mask) >> shift) * 255u / max;
 }
 
-bool IsPlainRgb32(const RawImage& image, const xcb_visualtype_t* visual, bool lsbFirst) {
-    return image.bitsPerPixel == 32 && lsbFirst == (std::endian::native == std::endian::little) &&
+bool IsPlainRgb32(int bitsPerPixel, const xcb_visualtype_t* visual, bool lsbFirst) {
+    return bitsPerPixel == 32 && lsbFirst == (std::endian::native == std::endian::little) &&
            visual != nullptr &&
            (visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR || visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR) &&
            visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
@@ -142,7 +151,7 @@ void ConvertInto(X11Display& display, const RawImage& image, int32_t width, int3
         return;
     }
 
-    if (IsPlainRgb32(image, visual, lsbFirst)) {
+    if (IsPlainRgb32(image.bitsPerPixel, visual, lsbFirst)) {
         for (int32_t row = 0; row < height; ++row) {
             const auto* source = reinterpret_cast<const uint32_t*>(image.data + static_cast<size_t>(row) * image.stride);
             auto* out = reinterpret_cast<uint32_t*>(targetRow(row));
@@ -176,11 +185,31 @@ bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, in
                     int32_t targetX, int32_t targetY) {
     if (width <= 0 || height <= 0) return true;
     RawImage image;
-    const bool fetched = (display.ShmEnabled() && FetchShm(display, x, y, width, height, image)) ||
-                         FetchGetImage(display, x, y, width, height, image);
-    if (!fetched) return false;
+    if (!Fetch(display, x, y, width, height, image)) return false;
     ConvertInto(display, image, width, height, target, targetX, targetY);
     return true;
+}
+
+std::optional<Bitmap> GrabRootBitmap(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
+                                     bool paletteIndices) {
+    const uint8_t depth = display.Screen().root_depth;
+    const int bpp = display.BitsPerPixel(depth);
+    const bool lsbFirst = display.ImageIsLsbFirst();
+    const bool sameFormat = paletteIndices ? bpp == 8 : IsPlainRgb32(bpp, display.RootVisual(), lsbFirst);
+    if (!sameFormat || width <= 0 || height <= 0) return std::nullopt;
+    const int32_t stride = Stride(width, bpp, display.ScanlinePad(depth));
+    if (stride != Bitmap::RowBytes(width, bpp)) return std::nullopt;
+
+    RawImage image;
+    if (!Fetch(display, x, y, width, height, image) || image.bitsPerPixel != bpp) return std::nullopt;
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.bitsPerPixel = bpp;
+    bitmap.bytesPerLine = stride;
+    bitmap.bits = PixelBuffer::Adopt(image.data, static_cast<size_t>(stride) * static_cast<size_t>(height),
+                                     std::move(image.owner));
+    return bitmap;
 }
 
 }  // namespace qsc

@@ -2,6 +2,7 @@
 // Reads what the screen shows in a rectangle of the root window into a
 // Bitmap: through MIT-SHM when the display allows it, else plain GetImage.
 #include <cstdint>
+#include <optional>
 
 #include "platform/bitmap.h"
 #include "platform/screen/x11_display.h"
@@ -15,5 +16,14 @@ namespace qsc {
 // Returns false when the server sent no pixels (target left as it was).
 bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& target,
                     int32_t targetX, int32_t targetY);
+
+// Grabs the rectangle (which must lie on the screen) into a bitmap that takes
+// over the memory the server wrote the pixels into, with no copy of our own.
+// Works when the screen's pixel format is already the bitmap's: 32-bit true
+// colour with 8-bit channels (the top byte is left as the server sends it),
+// or 8-bit values when paletteIndices is true. nullopt otherwise, or when the
+// server sent no pixels.
+std::optional<Bitmap> GrabRootBitmap(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
+                                     bool paletteIndices);
 
 }  // namespace qsc

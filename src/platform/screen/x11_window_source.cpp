@@ -50,17 +50,23 @@ bool X11WindowSource::Placement(bool clientOnly, ScreenRect& bounds, int32_t& or
 Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                                  bool paletteIndices) {
     const bool indices = paletteIndices && IsPaletteDevice() && display_->BitsPerPixel(display_->Screen().root_depth) == 8;
-    Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
-    if (bitmap.width == 0 || bitmap.height == 0) return bitmap;
     ScreenRect bounds;
     int32_t originX = 0;
     int32_t originY = 0;
-    if (display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
+    if (width <= 0 || height <= 0 || display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
+        Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
         FillBlack(bitmap, display_.get());
         return bitmap;
     }
-    const ScreenRect wanted{originX + left, originY + top, originX + left + bitmap.width, originY + top + bitmap.height};
+    const ScreenRect wanted{originX + left, originY + top, originX + left + width, originY + top + height};
     const ScreenRect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
+    if (visible == wanted) {
+        // All of it is on the screen: let the bitmap keep the server's pixels.
+        if (std::optional<Bitmap> grabbed = GrabRootBitmap(*display_, wanted.left, wanted.top, width, height, indices)) {
+            return std::move(*grabbed);
+        }
+    }
+    Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
     if (visible.Width() < bitmap.width || visible.Height() < bitmap.height) FillBlack(bitmap, display_.get());
     if (visible.Width() > 0 && visible.Height() > 0) {
         ReadRootPixels(*display_, visible.left, visible.top, visible.Width(), visible.Height(), bitmap,
