@@ -25,27 +25,7 @@ int BitsPerPixel(xcb_connection_t* c, uint8_t depth) {
 
 void Paint(xcb_connection_t* c, xcb_window_t window, xcb_gcontext_t gc, uint8_t depth, int width, int height,
            uint32_t seed) {
-    const int bpp = BitsPerPixel(c, depth);
-    const int stride = (width * bpp / 8 + 3) / 4 * 4;
-    constexpr int kBand = 32;
-    std::vector<uint8_t> band(static_cast<size_t>(stride) * kBand);
-    for (int top = 0; top < height; top += kBand) {
-        const int rows = std::min(kBand, height - top);
-        for (int y = 0; y < rows; ++y) {
-            uint8_t* row = band.data() + static_cast<size_t>(y) * stride;
-            for (int x = 0; x < width; ++x) {
-                if (bpp == 8) {
-                    row[x] = qsc::test::PatternIndex(seed, x, top + y);
-                } else {
-                    const uint32_t colour = qsc::test::PatternColour(seed, x, top + y);
-                    std::memcpy(row + 4 * x, &colour, 4);
-                }
-            }
-        }
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t>(width),
-                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(top), 0, depth,
-                      static_cast<uint32_t>(stride * rows), band.data());
-    }
+    qsc::test::PutPattern(c, window, gc, depth, BitsPerPixel(c, depth), width, height, seed);
 }
 
 void SetTitle(xcb_connection_t* c, xcb_window_t window, const char* title) {

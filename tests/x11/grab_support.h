@@ -71,26 +71,7 @@ inline void PaintRootPattern(X11Display& display, uint32_t seed) {
                       static_cast<uint16_t>(height));
     const xcb_gcontext_t gc = xcb_generate_id(c);
     xcb_create_gc(c, gc, pixmap, 0, nullptr);
-    const int stride = (width * bpp / 8 + 3) / 4 * 4;
-    constexpr int kBand = 32;
-    std::vector<uint8_t> band(static_cast<size_t>(stride) * kBand);
-    for (int top = 0; top < height; top += kBand) {
-        const int rows = std::min(kBand, height - top);
-        for (int y = 0; y < rows; ++y) {
-            uint8_t* row = band.data() + static_cast<size_t>(y) * stride;
-            for (int x = 0; x < width; ++x) {
-                if (bpp == 8) {
-                    row[x] = PatternIndex(seed, x, top + y);
-                } else {
-                    const uint32_t colour = PatternColour(seed, x, top + y);
-                    std::memcpy(row + 4 * x, &colour, 4);
-                }
-            }
-        }
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<uint16_t>(width),
-                      static_cast<uint16_t>(rows), 0, static_cast<int16_t>(top), 0, screen.root_depth,
-                      static_cast<uint32_t>(stride * rows), band.data());
-    }
+    PutPattern(c, pixmap, gc, screen.root_depth, bpp, width, height, seed);
     const uint32_t background = pixmap;
     xcb_change_window_attributes(c, screen.root, XCB_CW_BACK_PIXMAP, &background);
     xcb_clear_area(c, 0, screen.root, 0, 0, 0, 0);

@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "platform/screen/x11_windows.h"
+#include "platform/screen/xcb_reply.h"
 
 namespace qsc {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The window-typed values of a root property; nullopt when it is not set.
 std::optional<std::vector<xcb_window_t>> RootWindowList(X11Display& display, const char* name) {
     const xcb_atom_t atom = display.Atom(name);
     if (atom == XCB_ATOM_NONE) return std::nullopt;
     xcb_connection_t* c = display.Connection();
-    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, display.Root(), atom, XCB_ATOM_WINDOW, 0, 65536), nullptr));
     if (reply == nullptr || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return std::nullopt;
     const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -54,7 +49,7 @@ bool IsClientTopLevel(X11Display& display, xcb_window_t top) {
 
 xcb_window_t FocusWindow(X11Display& display) {
     xcb_connection_t* c = display.Connection();
-    Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     if (focus == nullptr) return XCB_WINDOW_NONE;
     const xcb_window_t window = focus->focus;
     if (window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == display.Root()) {
@@ -66,7 +61,7 @@ xcb_window_t FocusWindow(X11Display& display) {
 
 xcb_window_t WindowUnderPointer(X11Display& display) {
     xcb_connection_t* c = display.Connection();
-    Reply<xcb_query_pointer_reply_t> pointer(
+    XcbReply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(c, xcb_query_pointer(c, display.Root()), nullptr));
     if (pointer == nullptr || !pointer->same_screen) return XCB_WINDOW_NONE;
     const xcb_window_t top = pointer->child;

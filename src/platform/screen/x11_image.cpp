@@ -10,14 +10,11 @@
 
 #include "platform/screen/shm_segment.h"
 #include "platform/screen/x11_colormap.h"
+#include "platform/screen/xcb_reply.h"
 
 namespace qsc {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 
 
 // The pixels of one GetImage, wherever they landed.
@@ -45,7 +42,7 @@ bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t 
     if (segment == nullptr) return false;
     xcb_connection_t* c = display.Connection();
     xcb_generic_error_t* error = nullptr;
-    std::unique_ptr<xcb_shm_get_image_reply_t, FreeDeleter> reply(xcb_shm_get_image_reply(
+    XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
         c,
         xcb_shm_get_image(c, display.Root(), static_cast<int16_t>(x), static_cast<int16_t>(y),
                           static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,

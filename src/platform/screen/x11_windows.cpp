@@ -5,42 +5,24 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/screen/xcb_reply.h"
+
 namespace qsc {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-// The window's outer rectangle (border included) in root coordinates.
-std::optional<ScreenRect> OuterRect(X11Display& display, xcb_window_t window) {
+// The window's rectangle in root coordinates, with its border (outer) or
+// without it.
+std::optional<ScreenRect> RectOnRoot(X11Display& display, xcb_window_t window, bool outer) {
     xcb_connection_t* c = display.Connection();
     auto geometryCookie = xcb_get_geometry(c, window);
     auto translateCookie = xcb_translate_coordinates(c, window, display.Root(), 0, 0);
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, translateCookie, nullptr));
+    XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, translateCookie, nullptr));
     if (geometry == nullptr || origin == nullptr) return std::nullopt;
-    const int32_t border = geometry->border_width;
-    ScreenRect rect;
-    rect.left = origin->dst_x - border;
-    rect.top = origin->dst_y - border;
-    rect.right = origin->dst_x + geometry->width + border;
-    rect.bottom = origin->dst_y + geometry->height + border;
-    return rect;
-}
-
-std::optional<ScreenRect> InnerRect(X11Display& display, xcb_window_t window) {
-    xcb_connection_t* c = display.Connection();
-    auto geometryCookie = xcb_get_geometry(c, window);
-    auto translateCookie = xcb_translate_coordinates(c, window, display.Root(), 0, 0);
-    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
-    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, translateCookie, nullptr));
-    if (geometry == nullptr || origin == nullptr) return std::nullopt;
-    return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width,
-                      origin->dst_y + geometry->height};
+    const int32_t border = outer ? geometry->border_width : 0;
+    return ScreenRect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + geometry->width + border,
+                      origin->dst_y + geometry->height + border};
 }
 
 // _NET_FRAME_EXTENTS of a client: left, right, top, bottom (all 0 when unset).
@@ -49,7 +31,7 @@ std::array<int32_t, 4> FrameExtents(X11Display& display, xcb_window_t window) {
     const xcb_atom_t atom = display.Atom("_NET_FRAME_EXTENTS");
     if (atom == XCB_ATOM_NONE) return extents;
     xcb_connection_t* c = display.Connection();
-    Reply<xcb_get_property_reply_t> reply(
+    XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16) return extents;
     const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
@@ -73,7 +55,7 @@ ScreenRect RootRect(const X11Display& display) {
 bool IsViewable(X11Display& display, xcb_window_t window) {
     if (window == XCB_WINDOW_NONE) return false;
     xcb_connection_t* c = display.Connection();
-    Reply<xcb_get_window_attributes_reply_t> attributes(
+    XcbReply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     return attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -83,7 +65,7 @@ xcb_window_t TopLevelOf(X11Display& display, xcb_window_t window) {
     const xcb_window_t root = display.Root();
     if (window == XCB_WINDOW_NONE || window == root) return XCB_WINDOW_NONE;
     for (int depth = 0; depth < 64; ++depth) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
         if (tree == nullptr) return XCB_WINDOW_NONE;
         if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
@@ -93,10 +75,10 @@ xcb_window_t TopLevelOf(X11Display& display, xcb_window_t window) {
 
 std::optional<ScreenRect> WindowScreenRect(X11Display& display, xcb_window_t window, bool clientOnly) {
     if (window == display.Root()) return RootRect(display);
-    if (clientOnly) return InnerRect(display, window);
+    if (clientOnly) return RectOnRoot(display, window, false);
     const xcb_window_t top = TopLevelOf(display, window);
     if (top == XCB_WINDOW_NONE) return std::nullopt;
-    std::optional<ScreenRect> rect = OuterRect(display, top);
+    std::optional<ScreenRect> rect = RectOnRoot(display, top, true);
     if (rect && top == window) {
         // Not reparented: a window manager that draws no frame window of its
         // own still says how far its decorations reach.
