@@ -1,9 +1,11 @@
 // qsc-test-window WIDTH HEIGHT SEED TITLE: a window of another process for the
 // grab tests. It shows the known pattern of SEED (colours on true-colour
 // screens, colormap indices on 8-bit ones), prints its window id once the
-// pattern is on the screen, and stays until it is killed or its standard
-// input closes (so it never outlives a test that crashed).
+// pattern is on the screen, and stays until it is killed or, when its
+// standard input is a pipe, that pipe closes (so it never outlives a test
+// program that crashed; a shell's background job reads /dev/null instead).
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     xcb_map_window(c, window);
     xcb_flush(c);
 
+    struct stat input {};
+    const bool watchInput = fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode);
     bool announced = false;
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
@@ -74,8 +78,8 @@ int main(int argc, char** argv) {
         }
         if (xcb_connection_has_error(c)) return 1;
         pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) continue;
-        if (fds[1].revents != 0) {
+        if (poll(fds, watchInput ? 2 : 1, -1) < 0) continue;
+        if (watchInput && fds[1].revents != 0) {
             char buffer[64];
             if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) return 0;  // the test has gone
         }
