@@ -9,6 +9,8 @@ namespace qsc {
 struct Picture::Contents {
     Bitmap bitmap;
     Palette palette;
+    Bitmap mask;  // icons only
+    int32_t type = 1;
     uint32_t handle = 0;
     int32_t widthHimetric = 0;
     int32_t heightHimetric = 0;
@@ -25,18 +27,31 @@ const Bitmap kNoBitmap{};
 const Palette kNoPalette{};
 }  // namespace
 
-Picture Picture::Own(Bitmap bitmap, Palette palette, double dpiX, double dpiY) {
+Picture Picture::Make(Bitmap bitmap, Palette palette, Bitmap mask, int32_t type, double dpiX,
+                      double dpiY) {
     auto contents = std::make_shared<Contents>();
     contents->widthHimetric = PixelsToHimetric(bitmap.width, dpiX);
     contents->heightHimetric = PixelsToHimetric(bitmap.height, dpiY);
     contents->bitmap = std::move(bitmap);
     contents->palette = std::move(palette);
+    contents->mask = std::move(mask);
+    contents->type = type;
     contents->handle = NextHandle();
     Picture picture;
     picture.contents_ = std::move(contents);
     return picture;
 }
 
+Picture Picture::Own(Bitmap bitmap, Palette palette, double dpiX, double dpiY) {
+    return Make(std::move(bitmap), std::move(palette), Bitmap{}, 1, dpiX, dpiY);
+}
+
+Picture Picture::OwnIcon(Bitmap colour, Bitmap mask, double dpiX, double dpiY) {
+    return Make(std::move(colour), Palette{}, std::move(mask), 3, dpiX, dpiY);
+}
+
+int32_t Picture::Type() const { return contents_ ? contents_->type : 0; }
+const Bitmap& Picture::IconMask() const { return contents_ ? contents_->mask : kNoBitmap; }
 uint32_t Picture::Handle() const { return contents_ ? contents_->handle : 0; }
 int32_t Picture::Width() const { return contents_ ? contents_->widthHimetric : 0; }
 int32_t Picture::Height() const { return contents_ ? contents_->heightHimetric : 0; }

@@ -17,6 +17,14 @@ public:
     // Takes over the bitmap and the palette (empty palette = none). dpiX/dpiY
     // are the pixels per inch used for the HIMETRIC size.
     static Picture Own(Bitmap bitmap, Palette palette, double dpiX, double dpiY);
+    // An icon: a 32-bit colour image and a 32-bit transparency mask of the
+    // same size. Where the mask is white the screen shows through (and is
+    // inverted where the colour is not black), where it is black the colour
+    // shows: the screen becomes (screen AND mask) XOR colour.
+    static Picture OwnIcon(Bitmap colour, Bitmap mask, double dpiX, double dpiY);
+
+    // Picture type: 1 bitmap, 3 icon; 0 for an empty picture.
+    int32_t Type() const;
 
     bool IsEmpty() const { return contents_ == nullptr; }
     // A non-zero number unique to this picture's bitmap; 0 when empty.
@@ -28,6 +36,8 @@ public:
 
     // The pixels; an empty bitmap for an empty picture.
     const Bitmap& Pixels() const;
+    // An icon's transparency mask; an empty bitmap for any other picture.
+    const Bitmap& IconMask() const;
     // The palette, empty when the picture has none.
     const Palette& GetPalette() const;
     bool HasPalette() const { return !GetPalette().empty(); }
@@ -38,6 +48,8 @@ public:
 
 private:
     struct Contents;
+    static Picture Make(Bitmap bitmap, Palette palette, Bitmap mask, int32_t type, double dpiX,
+                        double dpiY);
     std::shared_ptr<const Contents> contents_;
 };
 
