@@ -132,6 +132,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Shown: IsShown and a layout; hidden: IsShown false (skin_button_layout.cpp).
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Sends the property-changed notice.

@@ -1,6 +1,9 @@
 // SkinButton's layout routine, run on every resize and by the setters that
 // change the layout. Unlike every other routine of the control it does not
 // stop at a failing step: it skips that step and goes on.
+#include "button/render/caption.h"
+#include "button/render/minimum_size.h"
+#include "button/render/regions.h"
 #include "button/skin_button.h"
 #include "platform/rounding.h"
 
@@ -19,6 +22,7 @@ void RunStep(Step&& step) {
 }  // namespace
 
 void SkinButton::Layout() {
+    RunStep([&] { KeepMinimumSize(*this); });
     int32_t width = 0;
     int32_t height = 0;
     RunStep([&] {
@@ -26,8 +30,8 @@ void SkinButton::Layout() {
         width = RoundHalfEven(ScaleWidth());
     });
     RunStep([&] { state_.ControlRect = Rect{0, 0, width, height}; });
-    // The caption's rectangle and text flags and the window's shape are
-    // fixed here, between the control rectangle and the repaint.
+    RunStep([&] { LayoutCaption(*this); });
+    RunStep([&] { ApplyShapeRegion(*this); });
     RunStep([&] { Refresh(); });
 }
 
@@ -38,6 +42,13 @@ void SkinButton::ResizeControl(int width, int height) {
     // control lays itself out at once all the same.
     if (eventPending) HandleResize();
 }
+
+void SkinButton::showEvent(QShowEvent*) {
+    state_.IsShown = true;
+    RunStep([&] { Layout(); });
+}
+
+void SkinButton::hideEvent(QHideEvent*) { state_.IsShown = false; }
 
 void SkinButton::HandleResize() {
     surface_.Resize(this->width(), this->height());

@@ -36,11 +36,10 @@ std::optional<ThemeData> OpenThemeData(const QWidget* window, const QString& cla
     return ThemeData{window, style, classList};
 }
 
-bool DrawThemeBackground(const ThemeData& theme, Surface& surface, int partId, int stateId,
-                         const Rect& rect, const Rect& clip) {
-    if (!theme.window || !theme.style || partId != BP_PUSHBUTTON) return false;
-    if (stateId < PBS_NORMAL || stateId > PBS_DEFAULTED) return false;
+namespace {
 
+// The style option of a push button in the state over rect.
+QStyleOptionButton PushButtonOption(const ThemeData& theme, int stateId, const Rect& rect) {
     QStyleOptionButton option;
     option.initFrom(theme.window);
     option.rect = ToQRect(rect);
@@ -51,11 +50,41 @@ bool DrawThemeBackground(const ThemeData& theme, Surface& surface, int partId, i
     if (stateId == PBS_DEFAULTED) option.features |= QStyleOptionButton::DefaultButton;
     option.palette.setCurrentColorGroup(stateId == PBS_DISABLED ? QPalette::Disabled
                                                                 : QPalette::Active);
+    return option;
+}
 
+bool CanDraw(const ThemeData& theme, int partId, int stateId) {
+    return theme.window && theme.style && partId == BP_PUSHBUTTON && stateId >= PBS_NORMAL &&
+           stateId <= PBS_DEFAULTED;
+}
+
+}  // namespace
+
+bool DrawThemeBackground(const ThemeData& theme, Surface& surface, int partId, int stateId,
+                         const Rect& rect, const Rect& clip) {
+    if (!CanDraw(theme, partId, stateId)) return false;
+    const QStyleOptionButton option = PushButtonOption(theme, stateId, rect);
     QPainter painter(&surface.Pixels());
     painter.setClipRect(ToQRect(clip));
     theme.style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, theme.window);
     return painter.end();
+}
+
+std::optional<Region> GetThemeBackgroundRegion(const ThemeData& theme, int partId, int stateId,
+                                               const Rect& rect) {
+    if (!CanDraw(theme, partId, stateId) || rect.IsEmpty()) return std::nullopt;
+    // The bevel drawn on a transparent image of the rectangle's size.
+    QImage coverage(rect.Width(), rect.Height(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    const QStyleOptionButton option =
+        PushButtonOption(theme, stateId, Rect{0, 0, rect.Width(), rect.Height()});
+    QPainter painter(&coverage);
+    theme.style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, theme.window);
+    painter.end();
+    return Region::FromPixels(
+        rect.Width(), rect.Height(),
+        [&](int32_t x, int32_t y) { return qAlpha(coverage.pixel(x, y)) >= 128; }, rect.left,
+        rect.top);
 }
 
 }  // namespace qsc

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/raster/geometry.h"
+#include "platform/raster/region.h"
 #include "platform/raster/surface.h"
 
 class QStyle;
@@ -40,6 +41,11 @@ std::optional<ThemeData> OpenThemeData(const QWidget* window, const QString& cla
 // the part or state is unknown or the theme's window or style is gone.
 bool DrawThemeBackground(const ThemeData& theme, Surface& surface, int partId, int stateId,
                          const Rect& rect, const Rect& clip);
+
+// The outline of the part in the state drawn over rect: the pixels the
+// theme covers at least half. Nothing when DrawThemeBackground would fail.
+std::optional<Region> GetThemeBackgroundRegion(const ThemeData& theme, int partId, int stateId,
+                                               const Rect& rect);
 
 // Puts the window into (true, the default) or takes it out of the visual style.
 void SetWindowThemed(QWidget* window, bool themed);

@@ -15,7 +15,7 @@ using namespace testing;
 using namespace paint_state;
 
 constexpr int kW = 30;
-constexpr int kH = 14;
+constexpr int kH = 20;  // the smallest height: 300 twips at 96 DPI
 constexpr Color kCustomBack = 0x000000C0;
 constexpr Color kCustomHighlight = 0x0000C000;
 constexpr Color kBlack = 0x000000;
@@ -28,6 +28,7 @@ protected:
         SkinButton& button = *owned_;
         button.setObjectName("SkinButton1");
         button.InitProperties();
+        button.SetCaption(QString());  // faces only
         button.ResizeControl(kW, kH);
         button.State().IsShown = true;
         if (customColors) {

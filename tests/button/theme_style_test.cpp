@@ -49,6 +49,7 @@ protected:
         button_ = std::make_unique<SkinButton>();
         button_->setObjectName("SkinButton1");
         button_->InitProperties();
+        button_->SetCaption(QString());  // faces only
         button_->setStyle(style_);
         button_->ResizeControl(kW, kH);
         button_->State().IsShown = true;

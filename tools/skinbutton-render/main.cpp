@@ -3,6 +3,8 @@
 // Refresh once and writes the surface's exact pixels as a PNG file.
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
+#include <QRegion>
 #include <QStringList>
 
 #include <cstdio>
@@ -25,6 +27,7 @@ constexpr char kUsage[] =
     "usage: skinbutton-render --size WxH [--set Property=Value]... [--syscolor INDEX=0xBBGGRR]...\n"
     "                         [--state normal|hot|pressed|disabled] [--focus] [--default] [--design]\n"
     "                         [--hidden] [--no-theme] [--surface 0xBBGGRR] --out FILE.png\n"
+    "                         [--mask MASK.png]\n"
     "\n"
     "  --size WxH          the control's inner size in pixels\n"
     "  --set P=V           calls the setter of property P with V, in the order given\n"
@@ -38,7 +41,8 @@ constexpr char kUsage[] =
     "  --hidden            the control is not shown (only cleared)\n"
     "  --no-theme          no visual style is available\n"
     "  --surface C         surface background colour before the paint (default 0x00FFFFFF)\n"
-    "  --out FILE.png      where the surface's pixels go\n";
+    "  --out FILE.png      where the surface's pixels go\n"
+    "  --mask MASK.png     also writes the control's window shape: white inside, black outside\n";
 
 struct Options {
     int width = 0;
@@ -132,8 +136,38 @@ Options ParseOptions(const QStringList& args) {
     }
     if (!haveSize) Usage("--size is required");
     if (options.out.isEmpty()) Usage("--out is required");
-    if (!options.mask.isEmpty()) Usage("--mask: window regions are not drawn by this build");
     return options;
+}
+
+// Writes the image as a PNG file; says why on failure.
+bool WritePng(const QString& path, const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "skinbutton-render: cannot encode the image\n");
+        return false;
+    }
+    const QString failure = WriteFileAtomically(path, png);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "skinbutton-render: %s\n", qPrintable(failure));
+        return false;
+    }
+    return true;
+}
+
+// The window's shape over the control: white where it shows and takes the
+// mouse, black where the container shows through. No mask: all of it.
+QImage ShapeImage(const SkinButton& button) {
+    QImage shape(button.width(), button.height(), QImage::Format_RGB32);
+    const QRegion mask = button.mask();
+    shape.fill(mask.isEmpty() ? Qt::white : Qt::black);
+    for (const QRect& rect : mask) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (shape.rect().contains(x, y)) shape.setPixel(x, y, 0xFFFFFFFFu);
+    }
+    return shape;
 }
 
 int Render(const Options& options) {
@@ -160,18 +194,8 @@ int Render(const Options& options) {
     button.DrawingSurface().SetBackColor(options.surface);
     button.Refresh();
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!button.DrawingSurface().Image().save(&buffer, "PNG")) {
-        std::fprintf(stderr, "skinbutton-render: cannot encode the image\n");
-        return 1;
-    }
-    const QString failure = WriteFileAtomically(options.out, png);
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "skinbutton-render: %s\n", qPrintable(failure));
-        return 1;
-    }
+    if (!WritePng(options.out, button.DrawingSurface().Image())) return 1;
+    if (!options.mask.isEmpty() && !WritePng(options.mask, ShapeImage(button))) return 1;
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "button/render/refresh.h"
 
+#include "button/render/caption.h"
+#include "button/render/icon.h"
 #include "button/render/simple_styles.h"
+#include "button/render/style10.h"
 #include "button/render/theme_style.h"
 #include "button/skin_button.h"
 #include "platform/system_colors.h"
@@ -34,6 +37,7 @@ void PaintFace(SkinButton& button) {
         case 3: PaintStyle3(button); break;
         case 4: PaintStyle4(button); break;
         case 6: PaintStyle6(button); break;
+        case 10: PaintStyle10(button); break;
         default: break;  // no face; icon and caption are still drawn
     }
 }
@@ -56,6 +60,8 @@ void SkinButton::Refresh() {
             PaintFace(*this);
             state_.Margin = MarginForStyle(props_.Style);
             // 7-8. The icon and then the caption are drawn over the face.
+            PlaceIcon(*this);
+            DrawCaption(*this);
         }
     } catch (...) {
         // A failing paint abandons the rest of that paint.

@@ -1,5 +1,6 @@
 #include "button/render/theme_style.h"
 
+#include "button/render/regions.h"
 #include "button/skin_button.h"
 #include "platform/system_colors.h"
 #include "platform/theme.h"
@@ -13,6 +14,9 @@ bool DrawThemeButton(SkinButton& button, const QString& classList, int partId, i
         // With RoundedBordersByTheme the theme's outline for this part and
         // state becomes the window's shape here, before drawing.
         const Rect& control = button.State().ControlRect;
+        if (button.Props().RoundedBordersByTheme) {
+            ApplyThemeRegion(button, *theme, partId, stateId);
+        }
         return DrawThemeBackground(*theme, button.DrawingSurface(), partId, stateId, control,
                                    control);
     } catch (...) {

@@ -114,6 +114,28 @@ Region Region::FromRoundRect(int32_t left, int32_t top, int32_t right, int32_t b
     return region;
 }
 
+Region Region::FromPixels(int32_t width, int32_t height,
+                          const std::function<bool(int32_t, int32_t)>& inside, int32_t dx,
+                          int32_t dy) {
+    Region region;
+    if (width <= 0 || height <= 0) return region;
+    region.top_ = dy;
+    region.rows_.resize(static_cast<size_t>(height));
+    for (int32_t y = 0; y < height; ++y) {
+        Row& row = region.rows_[static_cast<size_t>(y)];
+        for (int32_t x = 0; x < width; ++x) {
+            if (!inside(x, y)) continue;
+            if (!row.empty() && row.back().end == x + dx) {
+                ++row.back().end;
+            } else {
+                row.push_back(Span{x + dx, x + dx + 1});
+            }
+        }
+    }
+    region.Trim();
+    return region;
+}
+
 void Region::Trim() {
     size_t first = 0;
     while (first < rows_.size() && rows_[first].empty()) ++first;

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     // starts at column 9 and row 8 at column 1.
     static Region FromRoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                 int32_t ellipseWidth, int32_t ellipseHeight);
+
+    // The pixels (x, y) of a width x height area for which inside(x, y) holds,
+    // moved by (dx, dy).
+    static Region FromPixels(int32_t width, int32_t height,
+                             const std::function<bool(int32_t, int32_t)>& inside, int32_t dx = 0,
+                             int32_t dy = 0);
 
     bool IsEmpty() const { return rows_.empty(); }
     bool Contains(int32_t x, int32_t y) const;

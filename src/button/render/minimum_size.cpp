@@ -1,0 +1,19 @@
+#include "button/render/minimum_size.h"
+
+#include "button/skin_button.h"
+#include "platform/screen/units.h"
+
+namespace qsc {
+
+int32_t MinimumSizePixels(double dpi) { return TwipsToPixels(kMinimumSizeTwips, dpi); }
+
+void KeepMinimumSize(SkinButton& button) {
+    const Dpi dpi = ScreenDpi();
+    int width = button.width();
+    int height = button.height();
+    if (PixelsToTwips(width, dpi.x) < kMinimumSizeTwips) width = MinimumSizePixels(dpi.x);
+    if (PixelsToTwips(height, dpi.y) < kMinimumSizeTwips) height = MinimumSizePixels(dpi.y);
+    if (width != button.width() || height != button.height()) button.ResizeControl(width, height);
+}
+
+}  // namespace qsc

@@ -1,0 +1,33 @@
+#pragma once
+// The window shape of each style: bevelled corners for styles 5 and 7, wide
+// uneven bevels for 8 and 9, the rounded pill for 10, and a plain rectangle
+// for the rest. Sizes are the surface's ScaleWidth and ScaleHeight.
+#include <cstdint>
+
+#include "platform/raster/region.h"
+
+namespace qsc {
+
+class SkinButton;
+struct ThemeData;
+
+// Corners cut by 1 at the top and 2 at the bottom (in vertex coordinates).
+Region MakeBevelRegion(float scaleWidth, float scaleHeight);
+// Corners cut by 2 at the top left, 3 at the top right and bottom right,
+// and 4 at the bottom left.
+Region MakeWideBevelRegion(float scaleWidth, float scaleHeight);
+// The rounded rectangle (0, 0, W + 1, H + 1) with 18 x 18 corners.
+Region MakeRoundRegion(float scaleWidth, float scaleHeight);
+
+// The region of a style at the given size.
+Region ShapeRegionForStyle(int32_t style, float scaleWidth, float scaleHeight);
+
+// Gives the control's window the region of its current style.
+void ApplyShapeRegion(SkinButton& button);
+
+// Style 6 with RoundedBordersByTheme: the theme's outline of the part and
+// state over the control rectangle grown by one pixel on every side becomes
+// the window's region (a theme that gives none leaves the window rectangular).
+void ApplyThemeRegion(SkinButton& button, const ThemeData& theme, int partId, int stateId);
+
+}  // namespace qsc
