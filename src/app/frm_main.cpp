@@ -10,6 +10,7 @@
 
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
+#include "app/donate_button.h"
 #include "app/form1.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
@@ -79,6 +80,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Text1->setGeometry(TwipsRect(9960, 0, 1095, 375));
     Text1->setVisible(false);
     Label20 = MakeSiteLabel(Toolbar1);
+    SkinButton1 = PlaceDonateButton(Toolbar1);
 
     // The grabber's pause between choosing the foreground window and copying
     // it also waits for the X server, as the captures' own pauses do.

@@ -23,6 +23,7 @@ class CommonDialog;
 class Form1;
 class frmCaptureRectangle;
 class MainToolbar;
+class SkinButton;
 class frmPreview;
 
 class frmMain : public QMainWindow, public MainCommands, private AreaCaptureHost {
@@ -58,6 +59,8 @@ public:
     CommonDialog& CD1();
     QMdiArea* Workspace() const { return workspace_; }
     MainToolbar* Toolbar() const { return Toolbar1; }
+    // The "Donate" button on the toolbar.
+    SkinButton* DonateButton() const { return SkinButton1; }
 
     // Writes the state that end-to-end tests read (test_state.cpp), when
     // QSC_TEST_STATE_FILE names a file; does nothing otherwise.
@@ -85,6 +88,7 @@ private:
     MainToolbar* Toolbar1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label20 = nullptr;
+    SkinButton* SkinButton1 = nullptr;
     QMdiArea* workspace_ = nullptr;
     QPointer<frmPreview> preview_;
     QPointer<Form1> form1_;
