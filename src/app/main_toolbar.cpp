@@ -15,8 +15,8 @@ constexpr double kToolbarHeightTwips = 810;
 constexpr int kPlaceholderWidth = 12;  // pixels of an empty gap
 }  // namespace
 
-std::vector<ToolbarButtonSpec> ToolbarButtons() {
-    using Kind = ToolbarButtonSpec::Kind;
+std::vector<ToolbarButtonEntry> ToolbarButtons() {
+    using Kind = ToolbarButtonEntry::Kind;
     return {
         {Kind::DropDown, 14, "Capture Image", "Capture", "Capture Image"},
         {Kind::Placeholder, 0, "", "", ""},
@@ -45,8 +45,8 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
     // height: no room for the style's default margins.
     setStyleSheet("QToolBar { padding: 0px; spacing: 0px; } QToolButton { padding: 0px 2px; margin: 0px; }");
 
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (spec.kind == ToolbarButtonSpec::Kind::Placeholder) {
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (entry.kind == ToolbarButtonEntry::Kind::Placeholder) {
             // An empty gap shows nothing, its image included.
             auto* gap = new QWidget(this);
             gap->setFixedWidth(kPlaceholderWidth);
@@ -54,15 +54,15 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
             continue;
         }
         auto* button = new QToolButton(this);
-        button->setObjectName("Toolbar1." + spec.key);
-        button->setProperty("key", spec.key);
-        button->setText(spec.caption);
-        button->setToolTip(spec.toolTip);
-        button->setIcon(ImageList::Icon(spec.image));
+        button->setObjectName("Toolbar1." + entry.key);
+        button->setProperty("key", entry.key);
+        button->setText(entry.caption);
+        button->setToolTip(entry.toolTip);
+        button->setIcon(ImageList::Icon(entry.image));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, this, [this, key = spec.key] { emit ButtonClick(key); });
-        if (spec.kind == ToolbarButtonSpec::Kind::DropDown) {
+        connect(button, &QToolButton::clicked, this, [this, key = entry.key] { emit ButtonClick(key); });
+        if (entry.kind == ToolbarButtonEntry::Kind::DropDown) {
             auto* menu = new QMenu(button);
             for (const ToolbarMenuItemSpec& item : CaptureMenuItems()) {
                 QAction* action = menu->addAction(item.text);

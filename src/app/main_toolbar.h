@@ -11,7 +11,7 @@ class QToolButton;
 
 namespace qsc {
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     enum class Kind { DropDown, Placeholder, Normal };
     Kind kind;
     int image;  // ImageList1 index, 0 for none
@@ -26,7 +26,7 @@ struct ToolbarMenuItemSpec {
 };
 
 // The buttons in order from the left, and the menu of button 1.
-std::vector<ToolbarButtonSpec> ToolbarButtons();
+std::vector<ToolbarButtonEntry> ToolbarButtons();
 std::vector<ToolbarMenuItemSpec> CaptureMenuItems();
 
 class MainToolbar : public QToolBar {

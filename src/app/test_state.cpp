@@ -39,9 +39,9 @@ void frmMain::ReportTestState() {
     out << "preview_visible=" << (preview->isVisible() ? 1 : 0) << "\n";
     out << "preview_global=" << RectText(GlobalRect(preview)) << "\n";
     out << "workspace_global=" << RectText(GlobalRect(Workspace()->viewport())) << "\n";
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (const QToolButton* button = Toolbar()->Button(spec.key)) {
-            out << "button." << spec.key << "=" << RectText(GlobalRect(button)) << "\n";
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (const QToolButton* button = Toolbar()->Button(entry.key)) {
+            out << "button." << entry.key << "=" << RectText(GlobalRect(button)) << "\n";
         }
     }
     out.flush();
