@@ -5,6 +5,9 @@
 #   make bench - build and run the benchmarks on the current $DISPLAY
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Rebuilds in several work trees share compiled objects through ccache when it is there.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
 
 .PHONY: all deps configure build run test bench clean
 
@@ -14,7 +17,7 @@ deps:
 	@tools/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 configure: deps $(BUILD)/CMakeCache.txt
 
