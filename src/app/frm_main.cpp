@@ -15,7 +15,6 @@
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
-#include "app/pending_events.h"
 #include "app/site_links.h"
 #include "capture/capture_windows.h"
 #include "platform/raster/color.h"
@@ -81,10 +80,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Text1->setVisible(false);
     Label20 = MakeSiteLabel(Toolbar1);
     SkinButton1 = PlaceDonateButton(Toolbar1);
-
-    // The grabber's pause between choosing the foreground window and copying
-    // it also waits for the X server, as the captures' own pauses do.
-    SetPendingEventsHook(ProcessPendingEvents);
 
     resize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
     CentreOnScreen();

@@ -6,8 +6,9 @@
 #include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
 #include "app/frm_preview.h"
-#include "app/pending_events.h"
 #include "capture/capture_windows.h"
+#include "platform/event_pump.h"
+#include "platform/screen/window_manager_wait.h"
 
 namespace qsc {
 
@@ -17,7 +18,7 @@ void frmMain::StartAreaCapture() {
     showMinimized();
     ProcessPendingEvents();
     hide();
-    WaitForWindowManagerToRelease(winId());
+    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
     ProcessPendingEvents();
     // One overlay for the program's life: its selection values carry over
     // from one selection to the next.

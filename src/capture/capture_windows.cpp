@@ -10,19 +10,6 @@ namespace {
 
 constexpr int kPaletteEntries = 256;
 
-std::function<void()>& PendingEventsHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void ProcessPendingEventsOnce() {
-    if (const auto& hook = PendingEventsHook()) {
-        hook();
-    } else {
-        ProcessPendingEvents();
-    }
-}
-
 }  // namespace
 
 Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t left, int32_t top, int32_t width,
@@ -64,12 +51,10 @@ Picture GrabDesktop() {
 
 Picture GrabForegroundWindow() {
     const WindowId window = GetForegroundWindow();
-    ProcessPendingEventsOnce();
+    ProcessPendingEvents();
     const ScreenRect rect = GetWindowRect(window);
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(window);
     return GrabWindowArea(*pixels, 0, 0, 0, rect.right - rect.left, rect.bottom - rect.top);
 }
-
-void SetPendingEventsHook(std::function<void()> hook) { PendingEventsHook() = std::move(hook); }
 
 }  // namespace qsc

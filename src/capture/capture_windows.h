@@ -2,7 +2,6 @@
 // The screen grabber: copies pixels of a window into a new bitmap and hands
 // it back wrapped as a Picture. Keeps no state between calls, shows nothing.
 #include <cstdint>
-#include <functional>
 
 #include "capture/picture.h"
 #include "platform/bitmap.h"
@@ -23,11 +22,6 @@ Picture GrabDesktop();
 // The whole foreground window, frame and title bar included. The window is
 // chosen first; then pending events run once; then it is copied.
 Picture GrabForegroundWindow();
-
-// How GrabForegroundWindow lets pending events run; the application may set
-// its own (an empty function restores the default, which processes the Qt
-// event queue once).
-void SetPendingEventsHook(std::function<void()> hook);
 
 // GrabDesktop's size from the screen object's measures: each of the four
 // values rounded (halves to even), then width = screen width / twips per

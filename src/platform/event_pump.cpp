@@ -2,10 +2,18 @@
 
 #include <QCoreApplication>
 
+#include "platform/screen/x11_display.h"
+#include "platform/screen/xcb_reply.h"
+
 namespace qsc {
 
 void ProcessPendingEvents() {
-    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+    if (QCoreApplication::instance() == nullptr) return;
+    QCoreApplication::processEvents();
+    if (xcb_connection_t* c = QtXcbConnection()) {
+        // A reply comes after every earlier request on the connection was handled.
+        XcbReply<xcb_get_input_focus_reply_t> sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
 }
 
 }  // namespace qsc

@@ -3,6 +3,8 @@
 // trusted, and the window is chosen before pending events run.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "capture/capture_windows.h"
 #include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"
@@ -18,8 +20,6 @@ protected:
         display_ = X11Display::ForApplication();
         ASSERT_NE(display_, nullptr);
     }
-    void TearDown() override { SetPendingEventsHook(nullptr); }
-
     // Waits until the window manager made the window active and the screen
     // shows its pattern.
     void WaitActiveAndPainted(const TestWindow& window, uint32_t seed, int width, int height) {
@@ -108,11 +108,15 @@ TEST_F(GrabForegroundOnX11, ChoosesTheWindowBeforePendingEventsRun) {
     WaitActiveAndPainted(first, kFirst, 120, 80);
     const test::Frame frame = test::FrameOf(*display_, first.Id());
 
+    // Runs among the events the grabber's pause processes.
     bool switched = false;
-    SetPendingEventsHook([&] {
-        test::RequestActivation(*display_, second.Id());
-        switched = test::WaitUntil([&] { return test::NetActiveWindow(*display_) == second.Id(); });
-    });
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            test::RequestActivation(*display_, second.Id());
+            switched = test::WaitUntil([&] { return test::NetActiveWindow(*display_) == second.Id(); });
+        },
+        Qt::QueuedConnection);
     const Picture picture = GrabForegroundWindow();
     ASSERT_TRUE(switched) << "the other window became active during the pause";
     EXPECT_EQ(picture.PixelWidth(), frame.width);

@@ -27,7 +27,9 @@ public:
     std::shared_ptr<X11Display> display_;
 };
 
-xcb_connection_t* QtConnection() {
+}  // namespace
+
+xcb_connection_t* QtXcbConnection() {
 #if QT_CONFIG(xcb)
     auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (gui == nullptr) return nullptr;
@@ -35,8 +37,6 @@ xcb_connection_t* QtConnection() {
 #endif
     return nullptr;
 }
-
-}  // namespace
 
 std::shared_ptr<X11Display> X11Display::ForApplication() {
     QCoreApplication* application = QCoreApplication::instance();
@@ -46,7 +46,7 @@ std::shared_ptr<X11Display> X11Display::ForApplication() {
         return holder->display_;
     }
     std::shared_ptr<X11Display> display;
-    if (xcb_connection_t* qt = QtConnection()) {
+    if (xcb_connection_t* qt = QtXcbConnection()) {
         display = Borrow(qt);
     } else {
         display = Connect();

@@ -6,24 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/screen/x11_root_windows.h"
 #include "platform/screen/x11_windows.h"
 #include "platform/screen/xcb_reply.h"
 
 namespace qsc {
 
 namespace {
-
-// The window-typed values of a root property; nullopt when it is not set.
-std::optional<std::vector<xcb_window_t>> RootWindowList(X11Display& display, const char* name) {
-    const xcb_atom_t atom = display.Atom(name);
-    if (atom == XCB_ATOM_NONE) return std::nullopt;
-    xcb_connection_t* c = display.Connection();
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, display.Root(), atom, XCB_ATOM_WINDOW, 0, 65536), nullptr));
-    if (reply == nullptr || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return std::nullopt;
-    const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<xcb_window_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
 
 // The window manager's active window, if it still names a managed, mapped
 // client. A window manager may leave the id of a window that has closed, and
