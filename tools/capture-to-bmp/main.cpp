@@ -1,13 +1,12 @@
-// capture-to-bmp PATH: the whole primary screen into a bitmap file, the way
-// the program grabs and saves a desktop capture, as one short process.
+// capture-to-bmp PATH: the whole primary screen into a bitmap file, grabbed
+// and written strip by strip with the program's grabber and bitmap writer,
+// as one short process.
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
 
-#include "capture/capture_windows.h"
-#include "platform/image_io/atomic_write.h"
-#include "platform/image_io/bmp_encoder.h"
+#include "capture/desktop_bitmap_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,15 +15,7 @@ int main(int argc, char** argv) {
     }
     // The application object lets every step share one X connection.
     QCoreApplication application(argc, argv);
-    const qsc::Picture picture = qsc::GrabDesktop();
-    if (picture.PixelWidth() == 0 || picture.PixelHeight() == 0) {
-        std::fprintf(stderr, "capture-to-bmp: no screen to capture (is DISPLAY set?)\n");
-        return 2;
-    }
-    const QString error =
-        qsc::WriteFileAtomically(QString::fromLocal8Bit(argv[1]), [&picture](QIODevice& file) {
-            return qsc::WriteBmp(file, picture.Pixels(), picture.GetPalette());
-        });
+    const QString error = qsc::SaveDesktopBitmapFile(QString::fromLocal8Bit(argv[1]));
     if (!error.isEmpty()) {
         std::fprintf(stderr, "capture-to-bmp: %s\n", qPrintable(error));
         return 1;

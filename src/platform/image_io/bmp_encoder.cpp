@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
+// About this many bytes of the file are converted and written at a time.
+constexpr size_t kBandBytes = size_t{1} << 20;
 
 void Put16(char* at, uint16_t value) {
     at[0] = static_cast<char>(value & 0xFF);
@@ -24,7 +26,7 @@ void Put32(char* at, uint32_t value) {
 }
 
 // File header plus the 40-byte information header (bottom-up rows, no compression).
-void WriteHeaders(char* out, const Bitmap& bitmap, int bitCount, uint32_t colours, uint32_t imageSize) {
+void WriteHeaders(char* out, int32_t width, int32_t height, int bitCount, uint32_t colours, uint32_t imageSize) {
     const uint32_t offBits = kFileHeaderSize + kInfoHeaderSize + colours * 4;
     out[0] = 'B';
     out[1] = 'M';
@@ -33,8 +35,8 @@ void WriteHeaders(char* out, const Bitmap& bitmap, int bitCount, uint32_t colour
     Put32(out + 10, offBits);
     char* info = out + kFileHeaderSize;
     Put32(info + 0, kInfoHeaderSize);
-    Put32(info + 4, static_cast<uint32_t>(bitmap.width));
-    Put32(info + 8, static_cast<uint32_t>(bitmap.height));
+    Put32(info + 4, static_cast<uint32_t>(width));
+    Put32(info + 8, static_cast<uint32_t>(height));
     Put16(info + 12, 1);
     Put16(info + 14, static_cast<uint16_t>(bitCount));
     Put32(info + 16, 0);  // BI_RGB
@@ -47,16 +49,23 @@ void WriteHeaders(char* out, const Bitmap& bitmap, int bitCount, uint32_t colour
 
 }  // namespace
 
-bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
-    if (bitmap.width <= 0 || bitmap.height <= 0) return false;
-    const bool indexed = bitmap.bitsPerPixel == 8;
+int32_t BmpBandRows(int32_t width, int bitsPerPixel) {
+    const int bitCount = bitsPerPixel == 8 ? 8 : 24;
+    const size_t stride = ((static_cast<size_t>(std::max(width, 1)) * bitCount + 31) / 32) * 4;
+    return static_cast<int32_t>(std::max<size_t>(1, kBandBytes / stride));
+}
+
+bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel, const Palette& palette,
+              const BmpBandReader& readBand) {
+    if (width <= 0 || height <= 0 || (bitsPerPixel != 8 && bitsPerPixel != 32)) return false;
+    const bool indexed = bitsPerPixel == 8;
     const int bitCount = indexed ? 8 : 24;
     const uint32_t colours = indexed ? 256 : 0;
-    const size_t stride = ((static_cast<size_t>(bitmap.width) * bitCount + 31) / 32) * 4;
-    const size_t imageSize = stride * static_cast<size_t>(bitmap.height);
+    const size_t stride = ((static_cast<size_t>(width) * bitCount + 31) / 32) * 4;
+    const size_t imageSize = stride * static_cast<size_t>(height);
 
     QByteArray head(static_cast<qsizetype>(kFileHeaderSize + kInfoHeaderSize + colours * 4), '\0');
-    WriteHeaders(head.data(), bitmap, bitCount, colours, static_cast<uint32_t>(imageSize));
+    WriteHeaders(head.data(), width, height, bitCount, colours, static_cast<uint32_t>(imageSize));
     if (indexed) {
         char* table = head.data() + kFileHeaderSize + kInfoHeaderSize;
         for (size_t i = 0; i < palette.size() && i < 256; ++i) {
@@ -67,22 +76,26 @@ bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
     }
     if (device.write(head) != head.size()) return false;
 
-    // Rows are stored bottom-up, in bands of about 1 MiB; padding bytes stay zero.
-    const int32_t bandRows = static_cast<int32_t>(std::max<size_t>(1, (size_t{1} << 20) / stride));
-    std::vector<uint8_t> band(stride * static_cast<size_t>(std::min(bandRows, bitmap.height)), 0);
-    for (int32_t done = 0; done < bitmap.height; done += bandRows) {
-        const int32_t rows = std::min(bandRows, bitmap.height - done);
+    // The file stores the bottom row first: bands are read from the bottom
+    // up, and each band's rows are written from its last to its first, so
+    // every row lands at its final place in one pass. Padding bytes stay zero.
+    const int32_t bandRows = BmpBandRows(width, bitsPerPixel);
+    std::vector<uint8_t> out(stride * static_cast<size_t>(std::min(bandRows, height)), 0);
+    for (int32_t bottom = height; bottom > 0;) {
+        const int32_t rows = std::min(bandRows, bottom);
+        const int32_t top = bottom - rows;
+        const std::optional<BmpBand> band = readBand(top, rows);
+        if (!band || band->rows == nullptr) return false;
         for (int32_t r = 0; r < rows; ++r) {
-            const int32_t y = bitmap.height - 1 - (done + r);
-            const uint8_t* source = bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine;
-            uint8_t* row = band.data() + stride * static_cast<size_t>(r);
+            const uint8_t* source = band->rows + static_cast<size_t>(rows - 1 - r) * band->bytesPerLine;
+            uint8_t* row = out.data() + stride * static_cast<size_t>(r);
             if (indexed) {
-                std::memcpy(row, source, static_cast<size_t>(bitmap.width));
+                std::memcpy(row, source, static_cast<size_t>(width));
                 continue;
             }
             // 32-bit pixels are B, G, R, X in memory: keep the first three bytes.
             static_assert(std::endian::native == std::endian::little);
-            for (int32_t x = 0; x < bitmap.width; ++x) {
+            for (int32_t x = 0; x < width; ++x) {
                 row[0] = source[0];
                 row[1] = source[1];
                 row[2] = source[2];
@@ -91,9 +104,18 @@ bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
             }
         }
         const qint64 length = static_cast<qint64>(stride) * rows;
-        if (device.write(reinterpret_cast<const char*>(band.data()), length) != length) return false;
+        if (device.write(reinterpret_cast<const char*>(out.data()), length) != length) return false;
+        bottom = top;
     }
     return true;
+}
+
+bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
+    return WriteBmp(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette,
+                    [&bitmap](int32_t top, int32_t) -> std::optional<BmpBand> {
+                        return BmpBand{bitmap.bits.data() + static_cast<size_t>(top) * bitmap.bytesPerLine,
+                                       bitmap.bytesPerLine, nullptr};
+                    });
 }
 
 QByteArray EncodeBmp(const Bitmap& bitmap, const Palette& palette) {

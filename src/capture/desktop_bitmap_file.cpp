@@ -1,0 +1,42 @@
+#include "capture/desktop_bitmap_file.h"
+
+#include <memory>
+#include <optional>
+
+#include "platform/image_io/atomic_write.h"
+#include "platform/image_io/bmp_encoder.h"
+#include "platform/screen/screen_measures.h"
+#include "platform/screen/screen_windows.h"
+
+namespace qsc {
+
+namespace {
+constexpr int kPaletteEntries = 256;
+}  // namespace
+
+QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path) {
+    if (width <= 0 || height <= 0) return QStringLiteral("There is no screen to capture.");
+    const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
+    const Palette palette = palettePath ? window.SystemPalette() : Palette();
+    return WriteFileAtomically(path, [&](QIODevice& file) {
+        return WriteBmp(file, width, height, palettePath ? 8 : 32, palette,
+                        [&](int32_t top, int32_t count) -> std::optional<BmpBand> {
+                            // Each strip lets go of the previous one's memory (a
+                            // shared-memory segment the display hands out again).
+                            auto strip = std::make_shared<Bitmap>(
+                                window.CopyArea(false, 0, top, width, count, palettePath));
+                            if (strip->width != width || strip->height != count) return std::nullopt;
+                            return BmpBand{strip->bits.data(), strip->bytesPerLine, strip};
+                        });
+    });
+}
+
+QString SaveDesktopBitmapFile(const QString& path) {
+    const WindowId desktop = GetDesktopWindow();
+    if (desktop == 0) return QStringLiteral("There is no X display to capture (is DISPLAY set?).");
+    const PrimaryScreen screen = ReadPrimaryScreen();
+    const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
+    return SaveWindowAreaBitmapFile(*pixels, screen.width, screen.height, path);
+}
+
+}  // namespace qsc

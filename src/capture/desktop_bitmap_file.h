@@ -1,0 +1,22 @@
+#pragma once
+// Saves what a window shows straight into a bitmap file, a strip of rows at a
+// time: the whole-process capture, which never holds a whole screen of pixels.
+#include <QString>
+
+#include <cstdint>
+
+#include "platform/screen/window_pixel_source.h"
+
+namespace qsc {
+
+// Copies width x height pixels of the window from its top-left corner into a
+// bitmap file at `path`, grabbing one strip of rows after another from the
+// bottom up and writing each where the file keeps it. The colours and the
+// palette rule are GrabWindowArea's; the file is the one Save writes for such
+// a picture, replaced atomically. Empty on success, else what failed.
+QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path);
+
+// The whole primary screen, in device pixels, into a bitmap file.
+QString SaveDesktopBitmapFile(const QString& path);
+
+}  // namespace qsc

@@ -1,0 +1,123 @@
+// The strip-by-strip bitmap file of a window: the same bytes Save writes for
+// the picture GrabWindowArea takes, whatever the height against the strips;
+// strips asked for from the bottom up, each row once; a failed strip leaves
+// an existing file as it was.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include "capture/capture_windows.h"
+#include "capture/desktop_bitmap_file.h"
+#include "platform/image_io/bmp_encoder.h"
+
+namespace qsc {
+namespace {
+
+// A window whose pixel (x, y) depends on its position only, so strips and a
+// whole grab agree; it records the rows it was asked for.
+class PatternWindow : public WindowPixelSource {
+public:
+    bool palette = false;
+    bool failFromSecondStrip = false;
+    std::vector<std::pair<int32_t, int32_t>> strips;  // top, height
+
+    Bitmap CopyArea(bool, int32_t left, int32_t top, int32_t width, int32_t height, bool indices) override {
+        strips.emplace_back(top, height);
+        if (failFromSecondStrip && strips.size() > 1) return Bitmap();
+        Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
+        for (int32_t y = 0; y < height; ++y) {
+            uint8_t* row = bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine;
+            for (int32_t x = 0; x < width; ++x) {
+                const auto X = static_cast<uint32_t>(left + x);
+                const auto Y = static_cast<uint32_t>(top + y);
+                if (indices) {
+                    row[x] = static_cast<uint8_t>(X * 13 + Y * 7);
+                } else {
+                    const uint32_t colour = (X * 37 & 0xFF) << 16 | (Y * 53 & 0xFF) << 8 | ((X ^ Y) * 11 & 0xFF);
+                    std::memcpy(row + 4 * x, &colour, 4);
+                }
+            }
+        }
+        return bitmap;
+    }
+    bool IsPaletteDevice() const override { return palette; }
+    int PaletteSize() const override { return palette ? 256 : 0; }
+    Palette SystemPalette() const override {
+        Palette entries(256);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            entries[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 2), 9, 0};
+        }
+        return entries;
+    }
+    double DpiX() const override { return 96; }
+    double DpiY() const override { return 96; }
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct StripCase {
+    bool palette;
+    int32_t width;
+    int extraRows;  // the height: whole strips plus these rows
+    int wholeStrips;
+};
+
+class StripFile : public testing::TestWithParam<StripCase> {};
+
+TEST_P(StripFile, IsTheFileSaveWritesForTheGrabbedPicture) {
+    const StripCase& c = GetParam();
+    const int32_t bandRows = BmpBandRows(c.width, c.palette ? 8 : 32);
+    const int32_t height = c.wholeStrips * bandRows + c.extraRows;
+    ASSERT_GT(height, 0);
+    PatternWindow window;
+    window.palette = c.palette;
+    const Picture picture = GrabWindowArea(window, 0, 0, 0, c.width, height);
+    const QByteArray expected = EncodeBmp(picture.Pixels(), picture.GetPalette());
+    window.strips.clear();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("desktop.bmp");
+    ASSERT_EQ(SaveWindowAreaBitmapFile(window, c.width, height, path), QString());
+    EXPECT_TRUE(ReadAll(path) == expected) << "the file differs from Save's";
+
+    // From the bottom up, each row once, never more than a strip at a time.
+    int32_t next = height;
+    for (const auto& [top, rows] : window.strips) {
+        EXPECT_LE(rows, bandRows);
+        EXPECT_EQ(top + rows, next);
+        next = top;
+    }
+    EXPECT_EQ(next, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, StripFile,
+    testing::Values(StripCase{false, 37, 1, 0}, StripCase{false, 37, 0, 1}, StripCase{false, 37, 1, 1},
+                    StripCase{false, 1203, 5, 2}, StripCase{true, 37, 3, 0}, StripCase{true, 1203, 0, 2},
+                    StripCase{true, 3001, 2, 1}));
+
+TEST(StripFileFailure, AStripThatCannotBeReadLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("desktop.bmp");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    PatternWindow window;
+    window.failFromSecondStrip = true;
+    const int32_t height = 3 * BmpBandRows(50, 32);
+    EXPECT_NE(SaveWindowAreaBitmapFile(window, 50, height, path), QString());
+    EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
+    EXPECT_NE(SaveWindowAreaBitmapFile(window, 0, 10, path), QString()) << "nothing to capture";
+    EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
+}
+
+}  // namespace
+}  // namespace qsc
