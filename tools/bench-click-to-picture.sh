@@ -1,0 +1,67 @@
+#!/bin/bash
+# Click-to-picture benchmark: the program under a private 1920x1080 Xvfb with
+# openbox; an XTEST click on "Capture Image", timed until the program's
+# preview shows a marker colour that was put on the screen just before the
+# click (build/bin/click-to-picture). Runs with the program alone and with
+# another window open, and times a whole-process peer in the same session:
+# `scrot -o PATH.bmp`. Prints medians. Goal: click -> picture <= 60 ms with
+# the program alone.
+#
+#   tools/bench-click-to-picture.sh [BIN_DIR] [RUNS]
+set -euo pipefail
+bin=${1:-build/bin}
+runs=${2:-11}
+here=$(cd "$(dirname "$0")" && pwd)
+program="$bin/quenvaris-screen-capture"
+probe="$bin/click-to-picture"
+for tool in "$program" "$probe"; do
+    [ -x "$tool" ] || { echo "no $tool: build first (the probe needs libxcb-xtest0-dev)" >&2; exit 1; }
+done
+command -v scrot >/dev/null || { echo "scrot is not installed" >&2; exit 1; }
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    "$here/../tests/support/x11-session.sh" stop "$work/session"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+"$here/../tests/support/x11-session.sh" start "$work/session" --screen 1920x1080x24 >/dev/null
+set -a
+# shellcheck disable=SC1091
+. "$work/session/env"
+set +a
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+state() { sed -n "s/^$1=//p" "$work/state" 2>/dev/null; }
+QSC_TEST_STATE_FILE=$work/state "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+for _ in $(seq 100); do
+    [ "$(state main_visible)" = 1 ] && [ -n "$(state button.Capture)" ] && break
+    sleep 0.1
+done
+[ -n "$(state button.Capture)" ] || { echo "the program did not start: $(cat "$work/program.log")" >&2; exit 1; }
+sleep 1  # the window manager has placed the frame
+read -r click_x click_y < <(state button.Capture | awk -F, '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
+read -r watch_x watch_y < <(state workspace_global | awk -F, '{ print $1 + 16, $2 + 16 }')
+
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) { print "n/a"; exit } m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.1f", m }'; }
+
+"$probe" "$runs" "$click_x" "$click_y" "$watch_x" "$watch_y" >"$work/alone"
+"$probe" --other-window "$runs" "$click_x" "$click_y" "$watch_x" "$watch_y" >"$work/other"
+
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+: >"$work/scrot"
+for _ in $(seq "$runs"); do
+    start=$(now_us); scrot -o "$work/scrot.bmp"; end=$(now_us)
+    echo "$(( end - start ))" | awk '{ printf "%.1f\n", $1 / 1000 }' >>"$work/scrot"
+done
+
+alone=$(median <"$work/alone")
+other=$(median <"$work/other")
+peer=$(median <"$work/scrot")
+echo "screen 1920x1080x24 with openbox, $runs runs each, medians"
+echo "click on Capture Image -> picture shown, program alone:        $alone ms (goal <= 60 ms)"
+echo "click on Capture Image -> picture shown, another window open:  $other ms"
+echo "scrot -o PATH.bmp, whole process (peer):                        $peer ms"
