@@ -16,10 +16,10 @@
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
 #include "app/site_links.h"
+#include "button/skin_button.h"
 #include "capture/capture_windows.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
-#include "platform/shell/open_link.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -99,7 +99,8 @@ void frmMain::SetCaptureSourceMode(int16_t mode) { Text1->setText(QString::numbe
 
 QString frmMain::CaptureSourceMode() const { return Text1->text(); }
 
-void frmMain::OpenLink(const QString& address) { OpenLinkInBrowser(address); }
+// Every page the program opens goes through the Donate button's OpenLink.
+void frmMain::OpenLink(const QString& address) { SkinButton1->OpenLink(address); }
 
 void frmMain::PlayShutterSound() {
     sound_.PlayFileAsync((QCoreApplication::applicationDirPath() + "/camera.wav").toStdString());

@@ -16,6 +16,8 @@
 
 namespace qsc {
 
+class AboutPanel;
+
 class SkinButton : public QWidget {
     Q_OBJECT
 
@@ -93,6 +95,15 @@ public:
     bool RightToLeft() const { return props_.RightToLeft != 0; }
     void SetRightToLeft(bool newValue);
     QString Version() const { return QStringLiteral("3.6.2"); }
+
+    // --- About panel and link opener (skin_button_about.cpp, skin_button_link.cpp)
+    // Shows the About panel as a top-level, always-on-top window with a caption.
+    void About();
+    // The About panel m_About: a hidden child of the control until About runs.
+    AboutPanel& AboutPanelWindow();
+    // Hands sLink to the desktop's opener and returns at once: a value above
+    // 32 when the hand-over started, 32 or less when it did not (README).
+    int32_t OpenLink(const QString& sLink);
 
     // --- Painting and layout ----------------------------------------------
     // Repaints the whole control (render/refresh.cpp).

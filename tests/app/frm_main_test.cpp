@@ -14,8 +14,8 @@
 #include "app/main_toolbar.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
-#include "platform/shell/open_link.h"
 #include "platform/system_colors.h"
+#include "support/fake_opener.h"
 
 namespace qsc {
 namespace {
@@ -55,7 +55,7 @@ struct ModeCase {
 class CaptureSourceModeTransitions : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(CaptureSourceModeTransitions, FollowTheDispatchedKeys) {
-    ScopedLinkOpener noBrowser([](const QUrl&) { return true; });
+    test::FakeOpener noBrowser;
     RecordingMain window;
     EXPECT_EQ(window.CaptureSourceMode(), "Text1");
     std::vector<std::string> modes;
@@ -83,16 +83,17 @@ TEST(MainWindow, ToolbarClicksAndMenuChoicesRunTheirCommands) {
 }
 
 TEST(MainWindow, LinkButtonsOpenTheirPagesThroughTheOpenerAndChangeNothingElse) {
-    std::vector<QString> opened;
-    ScopedLinkOpener recorder([&opened](const QUrl& url) {
-        opened.push_back(url.toString(QUrl::FullyEncoded));
-        return true;
-    });
+    test::FakeOpener opener;
     RecordingMain window;
-    for (const char* key : {"help", "Home", "Register"}) Click(window, key);
+    for (const char* key : {"help", "Home", "Register"}) {
+        Click(window, key);
+        opener.WaitForCalls(opener.Calls().size() + 1);  // keeps the calls in click order
+    }
     const QString site = QSC_SITE_ROOT;
-    EXPECT_EQ(opened, (std::vector<QString>{site + "/index.php?option=com_content&view=article&id=46&Itemid=37",
-                                            site + "/", site + "/index.php?option=com_user&task=register"}));
+    EXPECT_EQ(opener.Calls(),
+              (std::vector<QStringList>{{site + "/index.php?option=com_content&view=article&id=46&Itemid=37"},
+                                        {site + "/"},
+                                        {site + "/index.php?option=com_user&task=register"}}));
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(window.CaptureSourceMode(), "Text1");
 }

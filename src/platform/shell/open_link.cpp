@@ -1,34 +1,55 @@
 #include "platform/shell/open_link.h"
 
-#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <variant>
 
 namespace qsc {
 
 namespace {
-ScopedLinkOpener::Opener& CurrentOpener() {
-    static ScopedLinkOpener::Opener opener;  // empty: the desktop opens links
-    return opener;
+
+// What the opener gets for an address, or why the address is refused.
+std::variant<QString, OpenOutcome> OpenerArgument(const QString& address) {
+    if (address.isEmpty()) return OpenOutcome::NotFound;
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    // The address as given, with its scheme in the lower case that the
+    // desktop's scheme handlers are registered under.
+    const QString normalised = scheme + address.mid(scheme.size());
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (!url.isValid() || url.host().isEmpty()) return OpenOutcome::NotFound;
+        return normalised;
+    }
+    if (scheme == QLatin1String("mailto")) {
+        if (!url.isValid() || url.path().isEmpty()) return OpenOutcome::NotFound;
+        return normalised;
+    }
+    if (scheme == QLatin1String("file")) {
+        if (!url.isValid() || !QFileInfo::exists(url.toLocalFile())) return OpenOutcome::NotFound;
+        return normalised;
+    }
+    // A local path; a name such as "notes:draft" may be a file too.
+    const QFileInfo file(address);
+    if (file.exists()) return file.absoluteFilePath();
+    return scheme.isEmpty() ? OpenOutcome::NotFound : OpenOutcome::NoHandler;
 }
 
-// Only web and mail addresses are opened: a file: or other address would make
-// the desktop start whatever program handles it.
-bool IsWebAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == "http" || scheme == "https" || scheme == "mailto");
-}
 }  // namespace
 
-bool OpenLinkInBrowser(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    if (!IsWebAddress(url)) return false;
-    if (CurrentOpener()) return CurrentOpener()(url);
-    return QDesktopServices::openUrl(url);
+OpenOutcome OpenWithDesktop(const QString& address) {
+    const std::variant<QString, OpenOutcome> argument = OpenerArgument(address);
+    if (const OpenOutcome* refused = std::get_if<OpenOutcome>(&argument)) return *refused;
+    const QString opener = QStandardPaths::findExecutable(QLatin1String(kDesktopOpener));
+    if (opener.isEmpty()) return OpenOutcome::NoHandler;
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({std::get<QString>(argument)});
+    process.setStandardInputFile(QProcess::nullDevice());
+    // Detached: the opener outlives this call and is never waited for.
+    return process.startDetached() ? OpenOutcome::Started : OpenOutcome::CannotStart;
 }
-
-ScopedLinkOpener::ScopedLinkOpener(Opener opener) : previous_(std::move(CurrentOpener())) {
-    CurrentOpener() = std::move(opener);
-}
-
-ScopedLinkOpener::~ScopedLinkOpener() { CurrentOpener() = std::move(previous_); }
 
 }  // namespace qsc
