@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "button/skin_button.h"
+#include "button/skin_button_about.h"
 #include "button/stored_font.h"
 #include "platform/system_colors.h"
 
@@ -44,6 +45,7 @@ void SkinButton::InitProperties() {
         props_.CaptionAlign = 0;
         props_.IconAlign = 1;
         state_.Margin = 4;
+        state_.AboutPanelStyle = AboutPanelWindow().WindowStyle();
     } catch (...) {
     }
 }
