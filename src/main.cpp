@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frm_main.h"
+#include "app/program_windows.h"
 #include "platform/display_check.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("QuenvarisScreenCapture");
     QApplication::setDesktopFileName("quenvaris-screen-capture");
-    qsc::frmMain window;
-    window.show();
+    // The About window shows first, as a splash; the main window follows.
+    qsc::ProgramWindows windows;
+    windows.Start();
     return QApplication::exec();
 }

@@ -30,8 +30,7 @@ constexpr DispatchRow kButtonRows[] = {
     {"Capture", CaptureDesktopAsDesktopSource},
     {"Open", [](MainCommands& c) { c.OpenImage(); }},
     {"SaveIt", [](MainCommands& c) { c.SaveImage(); }},
-    // Shows the About window, modeless; the window comes with its own change.
-    {"About", [](MainCommands&) {}},
+    {"About", [](MainCommands& c) { c.ShowAboutWindow(); }},
     {"help", [](MainCommands& c) { c.OpenLink(HelpPageUrl()); }},
     {"Home", [](MainCommands& c) { c.OpenLink(HomePageUrl()); }},
     {"Register", [](MainCommands& c) { c.OpenLink(RegisterPageUrl()); }},

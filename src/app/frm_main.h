@@ -40,6 +40,8 @@ public:
     void OpenImage() override;            // frm_main_files.cpp
     void SaveImage() override;            // frm_main_files.cpp
     void OpenLink(const QString& address) override;
+    // Asks for the About window (AboutWindowRequested); the program shows it.
+    void ShowAboutWindow() override { emit AboutWindowRequested(); }
 
     // CaptureSourceMode: the text of the hidden Text1 ("Text1" until the first
     // command that sets it).
@@ -65,6 +67,9 @@ public:
     // Writes the state that end-to-end tests read (test_state.cpp), when
     // QSC_TEST_STATE_FILE names a file; does nothing otherwise.
     void ReportTestState();
+
+signals:
+    void AboutWindowRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -19,6 +19,8 @@ public:
     virtual void SaveImage() = 0;
     // Opens a full web address in the default browser and returns at once.
     virtual void OpenLink(const QString& address) = 0;
+    // Shows the About window, modeless (brings it forward when it is open).
+    virtual void ShowAboutWindow() = 0;
 };
 
 }  // namespace qsc

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"Capture", true, {"mode 1", "CaptureDesktop"}},
         DispatchCase{"Open", true, {"OpenImage"}},
         DispatchCase{"SaveIt", true, {"SaveImage"}},
-        DispatchCase{"About", true, {}},
+        DispatchCase{"About", true, {"ShowAboutWindow"}},
         DispatchCase{"help", true, {"OpenLink " + kSite + "/index.php?option=com_content&view=article&id=46&Itemid=37"}},
         DispatchCase{"Home", true, {"OpenLink " + kSite + "/"}},
         DispatchCase{"Register", true, {"OpenLink " + kSite + "/index.php?option=com_user&task=register"}},

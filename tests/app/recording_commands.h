@@ -19,6 +19,7 @@ public:
     void OpenImage() override { calls.push_back("OpenImage"); }
     void SaveImage() override { calls.push_back("SaveImage"); }
     void OpenLink(const QString& address) override { calls.push_back("OpenLink " + address.toStdString()); }
+    void ShowAboutWindow() override { calls.push_back("ShowAboutWindow"); }
 };
 
 }  // namespace qsc::test

@@ -1,0 +1,134 @@
+#include "app/frm_about.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/site_links.h"
+#include "button/skin_button.h"
+#include "platform/raster/color.h"
+#include "platform/screen/units.h"
+#include "platform/system_colors.h"
+#include "platform/window_manager_hints.h"
+
+namespace qsc {
+
+namespace {
+
+constexpr int kTimer1IntervalMs = 4000;
+
+QRect TwipsRect(double left, double top, double width, double height) {
+    const Dpi dpi = ScreenDpi();
+    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
+                 TwipsToPixels(height, dpi.y));
+}
+
+QFont ArialFont(double points, bool boldItalic, bool underline = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(boldItalic);
+    font.setItalic(boldItalic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// A label with a transparent background in the system highlight colour,
+// wrapping its text at the label's width.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+frmabout::frmabout(AboutWindowHost& host)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      host_(host),
+      background_(QStringLiteral(":/pictures/about-background.png")) {
+    setObjectName(QStringLiteral("frmabout"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app-icon.svg")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's closing ends the program, not this window's.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(TwipsRect(0, 0, 7725, 3255).size());
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(960, 480, 1230, 945));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/about-camera.jpg")));
+    Image1->setScaledContents(true);
+
+    Label18 = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
+                        TwipsRect(2760, 480, 4095, 495), ArialFont(15.75, true));
+    Label21 = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
+    Label20 = MakeLabel(this, "Label20", QStringLiteral(" ") + SiteHost(), TwipsRect(3720, 1320, 3015, 375),
+                        ArialFont(12, true, true));
+    // The label's own 32 x 32 hand, its hot spot at the fingertip.
+    Label20->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
+    Label20->installEventFilter(this);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate.This will help us to keep the software free."),
+                       TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
+    Label2->setCursor(Qt::ArrowCursor);
+
+    CentreOnScreen();
+    LeaveOutOfTaskBar(*this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(kTimer1IntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &frmabout::Timer1Timer);
+    Timer1->start();
+}
+
+void frmabout::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void frmabout::Timer1Timer() {
+    hide();
+    close();
+    host_.ShowMainWindow();
+}
+
+void frmabout::Label20Click() { host_.LinkButton().OpenLink(HomePageUrl()); }
+
+void frmabout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), background_);
+}
+
+bool frmabout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Label20) return QWidget::eventFilter(watched, event);
+    // A click: a left press on the label and the release over it.
+    if (event->type() == QEvent::MouseButtonPress) {
+        label20Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const bool click = label20Pressed_ && release->button() == Qt::LeftButton &&
+                           Label20->rect().contains(release->position().toPoint());
+        label20Pressed_ = false;
+        if (click) Label20Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qsc

@@ -1,0 +1,58 @@
+#pragma once
+// frmabout: the About window, which is also the start-up splash. A borderless
+// panel out of the task bar, centred on the screen, with the product's name,
+// a picture, the support address, the site's address (a click opens the site)
+// and a request for donations. Timer1 closes it 4000 ms after it was created
+// and shows the main window.
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace qsc {
+
+class SkinButton;
+
+// What the About window needs from the program.
+class AboutWindowHost {
+public:
+    virtual ~AboutWindowHost() = default;
+    // The main window's SkinButton1, through which links open; the main
+    // window is made (hidden) when it does not exist yet.
+    virtual SkinButton& LinkButton() = 0;
+    // Shows the main window, or brings it forward when it is visible.
+    virtual void ShowMainWindow() = 0;
+};
+
+class frmabout : public QWidget {
+    Q_OBJECT
+public:
+    // The window starts hidden; Timer1 runs from here.
+    explicit frmabout(AboutWindowHost& host);
+
+    // Timer1's tick: hide, close (the window deletes itself), show the main window.
+    void Timer1Timer();
+    // A click on the site's address: opens the site's home page.
+    void Label20Click();
+
+    QTimer* Timer1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label2 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CentreOnScreen();
+
+    AboutWindowHost& host_;
+    QPixmap background_;
+    bool label20Pressed_ = false;
+};
+
+}  // namespace qsc

@@ -1,0 +1,195 @@
+// frmabout and the program's start: the window's settings and labels, its
+// background picture, Timer1, the address label's click, and the order in
+// which ProgramWindows shows the splash and the main window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/frm_about.h"
+#include "app/frm_main.h"
+#include "app/main_toolbar.h"
+#include "app/program_windows.h"
+#include "app/site_links.h"
+#include "button/skin_button.h"
+#include "platform/raster/color.h"
+#include "platform/screen/units.h"
+#include "platform/system_colors.h"
+#include "support/fake_opener.h"
+
+namespace qsc {
+namespace {
+
+class RecordingHost : public AboutWindowHost {
+public:
+    SkinButton& LinkButton() override { return button; }
+    void ShowMainWindow() override { ++mainWindowShown; }
+
+    SkinButton button;
+    int mainWindowShown = 0;
+};
+
+QRect Twips(double left, double top, double width, double height) {
+    const Dpi dpi = ScreenDpi();
+    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
+                 TwipsToPixels(height, dpi.y));
+}
+
+void Click(QWidget& widget) {
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+TEST(AboutWindow, IsABorderlessCentredSplashOutOfTheTaskBar) {
+    RecordingHost host;
+    frmabout window(host);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.windowType(), Qt::SplashScreen);
+    EXPECT_EQ(window.windowTitle(), "Form2");
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(window.size(), Twips(0, 0, 7725, 3255).size());
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE((window.geometry().center() - centre).manhattanLength(), 1);
+}
+
+struct LabelCase {
+    const char* name;
+    QString text;
+    QRect place;
+    double points;
+    bool boldItalic;
+    bool underline;
+};
+
+TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
+    RecordingHost host;
+    frmabout window(host);
+    const std::vector<LabelCase> cases = {
+        {"Label18", "Quenvaris Screen Capture", Twips(2760, 480, 4095, 495), 15.75, true, false},
+        {"Label21", SupportAddress(), Twips(3960, 960, 2775, 375), 12, true, false},
+        {"Label20", " " + QUrl(QSC_SITE_ROOT).host(), Twips(3720, 1320, 3015, 375), 12, true, true},
+        {"Label2", "Please donate.This will help us to keep the software free.", Twips(3240, 1800, 3615, 495), 9,
+         false, false},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = window.findChild<QLabel*>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->geometry(), c.place);
+        EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.points);
+        EXPECT_EQ(label->font().bold(), c.boldItalic);
+        EXPECT_EQ(label->font().italic(), c.boldItalic);
+        EXPECT_EQ(label->font().underline(), c.underline);
+        EXPECT_FALSE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
+    }
+    EXPECT_TRUE(SupportAddress().contains('@'));
+    // The address label's own hand, the ordinary pointer over Label2.
+    EXPECT_EQ(window.Label20->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window.Label20->cursor().pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(window.Label20->cursor().hotSpot(), QPoint(10, 0));
+    EXPECT_EQ(window.Label2->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.Image1->geometry(), Twips(960, 480, 1230, 945));
+    ASSERT_NE(window.Image1->pixmap().isNull(), true);
+}
+
+TEST(AboutWindow, BackgroundIsAFramedWarmGradientOfTheWindowsSize) {
+    const QImage picture(QStringLiteral(":/pictures/about-background.png"));
+    ASSERT_EQ(picture.size(), QSize(515, 217));
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    // A frame two pixels wide along each side, in 0x743C00.
+    const QColor frame(0, 60, 116);
+    for (const QPoint at : {QPoint(257, 0), QPoint(257, 1), QPoint(257, 216), QPoint(257, 215), QPoint(0, 108),
+                            QPoint(1, 108), QPoint(514, 108), QPoint(513, 108)}) {
+        EXPECT_EQ(picture.pixelColor(at), frame) << at.x() << "," << at.y();
+    }
+    EXPECT_NE(picture.pixelColor(257, 2), frame);
+    // Rounded corners: the corner pixel itself lies outside the frame.
+    EXPECT_NE(picture.pixelColor(0, 0), frame);
+    // White on the first row inside, a light warm grey on the last, every
+    // row a little darker than the one above.
+    EXPECT_EQ(picture.pixelColor(257, 2), QColor(Qt::white));
+    const QColor bottom = picture.pixelColor(257, 214);
+    EXPECT_GT(bottom.blue(), 200);
+    EXPECT_GT(bottom.red(), bottom.blue());
+    for (int y = 2; y < 214; ++y) EXPECT_GE(picture.pixelColor(257, y).blue(), picture.pixelColor(257, y + 1).blue());
+}
+
+TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
+    test::FakeOpener opener;
+    RecordingHost host;
+    frmabout window(host);
+    window.show();
+    ASSERT_TRUE(window.Timer1->isActive());
+    EXPECT_TRUE(window.Timer1->isSingleShot());
+    EXPECT_EQ(window.Timer1->interval(), 4000);
+    const int timer = window.Timer1->timerId();
+    Click(*window.Label20);
+    EXPECT_EQ(opener.WaitForCalls(1), (std::vector<QStringList>{{HomePageUrl()}}));
+    EXPECT_EQ(window.Timer1->timerId(), timer);
+    // A click elsewhere on the window opens nothing.
+    Click(*window.Label2);
+    Click(window);
+    EXPECT_EQ(host.mainWindowShown, 0);
+}
+
+TEST(AboutWindow, Timer1TickClosesTheWindowAndShowsTheMainWindow) {
+    RecordingHost host;
+    QPointer<frmabout> window = new frmabout(host);
+    window->show();
+    window->Timer1Timer();
+    EXPECT_EQ(host.mainWindowShown, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST(ProgramStart, OnlyTheSplashShowsUntilItsTimerFires) {
+    ProgramWindows windows;
+    windows.Start();
+    ASSERT_NE(windows.AboutWindow(), nullptr);
+    EXPECT_TRUE(windows.AboutWindow()->isVisible());
+    EXPECT_EQ(windows.ExistingMainWindow(), nullptr);
+    // Choosing About again brings the same window forward, its timer untouched.
+    frmabout* splash = windows.AboutWindow();
+    const int timer = splash->Timer1->timerId();
+    windows.ShowAboutWindow();
+    EXPECT_EQ(windows.AboutWindow(), splash);
+    EXPECT_EQ(splash->Timer1->timerId(), timer);
+    // Reaching SkinButton1 makes the main window, hidden.
+    SkinButton& button = windows.LinkButton();
+    ASSERT_NE(windows.ExistingMainWindow(), nullptr);
+    EXPECT_EQ(&button, windows.ExistingMainWindow()->DonateButton());
+    EXPECT_FALSE(windows.ExistingMainWindow()->isVisible());
+    splash->Timer1Timer();
+    EXPECT_TRUE(windows.ExistingMainWindow()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows.AboutWindow(), nullptr);
+}
+
+TEST(ProgramStart, AboutShowsTheWindowAgainAndClosingTheMainWindowClosesIt) {
+    ProgramWindows windows;
+    windows.ShowMainWindow();
+    windows.MainWindow().Toolbar()->Button("About")->click();
+    ASSERT_NE(windows.AboutWindow(), nullptr);
+    EXPECT_TRUE(windows.AboutWindow()->isVisible());
+    EXPECT_TRUE(windows.AboutWindow()->Timer1->isActive());
+    windows.MainWindow().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windows.AboutWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace qsc

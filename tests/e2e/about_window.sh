@@ -1,0 +1,166 @@
+#!/bin/bash
+# The About window: at start it is the only window (a centred, borderless
+# splash out of the task bar); it closes itself after 4 s, even when clicked,
+# and the main window appears. A click on its address, and "Help", "Home" and
+# "Register", hand their pages to the desktop's opener (a fake xdg-open first
+# on PATH records them). "About" shows it again; closing the main window ends
+# the program. The splash is also checked at interface scales 1.5 and 2.
+source "$(dirname "$0")/lib.sh.inc"
+source "$(dirname "$0")/main_window.sh.inc"
+
+OPENED=$WORK/opened
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xdg-open" <<SCRIPT
+#!/bin/bash
+{ printf '%s' "\$#"; printf '\t%s' "\$@"; printf '\n'; } >>'$OPENED'
+SCRIPT
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+
+set_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"; }
+saved_resources=$(xprop -root -notype RESOURCE_MANAGER 2>/dev/null | sed -n 's/^RESOURCE_MANAGER = //p')
+restore_dpi() {
+    if [ -n "$saved_resources" ]; then
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(eval "printf '%b' $saved_resources")"
+    else
+        xprop -root -remove RESOURCE_MANAGER
+    fi
+}
+trap 'restore_dpi; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+# Keeps a screenshot for a person to look at when QSC_E2E_ARTIFACTS names a folder.
+save_artifact() { [ -z "${QSC_E2E_ARTIFACTS:-}" ] || cp "$1" "$QSC_E2E_ARTIFACTS/$2"; }
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+# Map state ("IsViewable", "IsUnMapped") of a window id.
+map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ { print $3 }'; }
+# Ids of the windows called $1 in the whole tree, mapped or not.
+windows_named() { xwininfo -root -tree | awk -v name="\"$1\":" '$2 == name { print $1 }'; }
+opened_pages() { cut -f2- "$OPENED" 2>/dev/null; }
+
+wait_opened() {
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$OPENED" 2>/dev/null || echo 0)" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the opener was called $(wc -l <"$OPENED" 2>/dev/null || echo 0) times, expected $1: $(cat "$OPENED" 2>/dev/null)"
+}
+
+# Waits until no mapped window is called $1 (at most $2 tenths of a second).
+wait_gone() {
+    for _ in $(seq "$2"); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return 0
+        sleep 0.1
+    done
+    fail "window '$1' is still shown"
+}
+
+check_splash_place() {
+    local id=$1 scale=$2 x y w h sw sh ew eh
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }
+                                    /Width:/ { print "w=" $2 } /Height:/ { print "h=" $2 }')"
+    ew=$(awk -v s="$scale" 'BEGIN { printf "%d", 515 * s + 0.5 }')
+    eh=$(awk -v s="$scale" 'BEGIN { printf "%d", 217 * s + 0.5 }')
+    [ $((w - ew)) -ge -1 ] && [ $((w - ew)) -le 1 ] && [ $((h - eh)) -ge -1 ] && [ $((h - eh)) -le 1 ] ||
+        fail "scale $scale: splash is ${w}x${h}, expected ${ew}x${eh}"
+    [ $((2 * x + w - sw)) -ge -2 ] && [ $((2 * x + w - sw)) -le 2 ] && [ $((2 * y + h - sh)) -ge -2 ] &&
+        [ $((2 * y + h - sh)) -le 2 ] || fail "scale $scale: splash at $x,$y (${w}x${h}) is not centred"
+    SPLASH_RECT="$x,$y,$w,$h"
+}
+
+# --- Start: the splash alone, borderless, out of the task bar ----------------
+start_time=$(now)
+rm -f "$STATE"
+QSC_TEST_STATE_FILE=$STATE "$PROGRAM" >"$WORK/program.log" 2>&1 &
+PROGRAM_PID=$!
+SPLASH=$(wait_window Form2)
+[ "$(map_state "$SPLASH")" = IsViewable ] || fail "the splash is not mapped"
+for id in $(windows_named "Quenvaris Screen Capture"); do
+    [ "$(map_state "$id")" = IsViewable ] && fail "the main window is mapped with the splash"
+done
+xprop -id "$SPLASH" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the splash does not ask to be left out of the task bar: $(xprop -id "$SPLASH" _NET_WM_STATE)"
+extents=$(xprop -id "$SPLASH" _NET_FRAME_EXTENTS | sed 's/.*= //')
+[ "$extents" = "0, 0, 0, 0" ] || fail "the splash has a window-manager frame: $extents"
+check_splash_place "$SPLASH" 1
+sleep 0.3  # let it paint
+screenshot "$WORK/screen.png"
+crop "$WORK/screen.png" "$WORK/splash.png" "$SPLASH_RECT"
+save_artifact "$WORK/splash.png" about-splash.png
+# Its frame colour (0x743C00) along the top edge and white just inside it.
+IFS=, read -r sx sy _ _ <<<"$SPLASH_RECT"
+[ "$(/usr/bin/convert "$WORK/splash.png" -format '%[pixel:p{257,0}]' info:)" = "srgb(0,60,116)" ] ||
+    fail "the splash's frame is $(/usr/bin/convert "$WORK/splash.png" -format '%[pixel:p{257,0}]' info:)"
+
+# A click on the address opens the site and leaves the timer alone.
+xdotool mousemove $((sx + 248 + 40)) $((sy + 88 + 12)) click 1
+wait_opened 1
+home=$(opened_pages | sed -n 1p)
+[ "$(cut -f1 "$OPENED" | sed -n 1p)" = 1 ] || fail "the address reached the opener as several arguments"
+case $home in https://*/ | http://*/) ;; *) fail "the address label opened '$home'" ;; esac
+site=${home%/}
+for id in $(windows_named "Quenvaris Screen Capture"); do
+    [ "$(map_state "$id")" = IsViewable ] && fail "the main window is mapped before the timer"
+done
+
+# --- 4 s after start: the main window, and the splash gone --------------------
+MAIN_WINDOW=$(wait_window "Quenvaris Screen Capture")
+shown_after=$(elapsed "$start_time")
+awk -v t="$shown_after" 'BEGIN { exit !(t >= 3.9) }' || fail "the main window came after ${shown_after} s"
+wait_gone Form2 30
+[ -z "$(windows_named Form2)" ] || fail "the closed splash still exists"
+wait_state main_visible 1
+sleep 0.5
+
+# --- The pages of the toolbar --------------------------------------------------
+for key in help Home Register; do
+    before=$(wc -l <"$OPENED")
+    click_button "$key"
+    wait_opened $((before + 1))
+done
+expected=$(printf '%s\n' "$site/" "$site/index.php?option=com_content&view=article&id=46&Itemid=37" "$site/" \
+    "$site/index.php?option=com_user&task=register")
+[ "$(opened_pages)" = "$expected" ] || fail "pages opened: $(opened_pages)"
+
+# --- "About" shows it again; twice gives one window; it closes itself ---------
+about_time=$(now)
+click_button About
+ABOUT=$(wait_window Form2)
+click_button About
+sleep 0.3
+[ "$(xdotool search --onlyvisible --name '^Form2$' | wc -l)" = 1 ] || fail "two About windows"
+wait_gone Form2 80
+closed_after=$(elapsed "$about_time")
+awk -v t="$closed_after" 'BEGIN { exit !(t >= 3.9) }' || fail "About closed after ${closed_after} s"
+[ "$(map_state "$MAIN_WINDOW")" = IsViewable ] || fail "the main window went away with the About window"
+
+# --- Closing the main window while About is open ends the program -----------------
+click_button About
+wait_window Form2 >/dev/null
+xdotool windowactivate --sync "$MAIN_WINDOW"
+xdotool key alt+F4
+for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after its main window closed"
+[ -z "$(xdotool search --onlyvisible --name '^Form2$' 2>/dev/null || true)" ] || fail "the About window stayed"
+
+# --- The splash at interface scales 1.5 and 2 -----------------------------------
+for dpi in 144 192; do
+    set_dpi "$dpi"
+    "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    pid=$!
+    id=$(wait_window Form2)
+    scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+    check_splash_place "$id" "$scale"
+    sleep 0.3
+    screenshot "$WORK/screen.png"
+    crop "$WORK/screen.png" "$WORK/splash-$dpi.png" "$SPLASH_RECT"
+    save_artifact "$WORK/splash-$dpi.png" "about-splash-$dpi.png"
+    IFS=, read -r _ _ w _ <<<"$SPLASH_RECT"
+    colour=$(/usr/bin/convert "$WORK/splash-$dpi.png" -format "%[pixel:p{$((w / 2)),1}]" info:)
+    [ "$colour" = "srgb(0,60,116)" ] || fail "scale $scale: the splash's frame is $colour"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
+restore_dpi
+echo "ok: splash alone for ${shown_after} s, pages opened, About shown again and closed by itself"
