@@ -1,6 +1,8 @@
 // Quenvaris Screen Capture: entry point.
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
+    // Pictures of a whole screen come and go: blocks of a megabyte or more get
+    // pages of their own that go back to the system when freed (by default the
+    // allocator raises this limit after the first such free and keeps later
+    // blocks in its heap, so the program would grow by a frame per capture).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The program is written for X11; do not let Qt pick another platform.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
 

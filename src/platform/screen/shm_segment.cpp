@@ -1,6 +1,7 @@
 #include "platform/screen/shm_segment.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <cstdlib>
@@ -16,6 +17,9 @@ std::unique_ptr<ShmSegment> ShmSegment::Create(xcb_connection_t* connection, siz
         shmctl(shmid, IPC_RMID, nullptr);
         return nullptr;
     }
+    // The pages exist before the server writes into them: one pass of the
+    // kernel instead of a fault per page (a 4K screen has 8100 of them).
+    madvise(address, bytes, MADV_POPULATE_WRITE);
     std::unique_ptr<ShmSegment> segment(new ShmSegment);
     segment->data_ = static_cast<uint8_t*>(address);
     segment->size_ = bytes;

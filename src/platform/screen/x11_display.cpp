@@ -102,7 +102,15 @@ X11Display::~X11Display() {
         if (!owned_ || segment.use_count() > 1) segment->ForgetConnection();
     }
     shmPool_.clear();
+    ForgetLentSegments();
     if (owned_) xcb_disconnect(connection_);
+}
+
+void X11Display::ForgetLentSegments() {
+    for (const auto& lent : shmLent_) {
+        if (const std::shared_ptr<ShmSegment> segment = lent.lock()) segment->ForgetConnection();
+    }
+    shmLent_.clear();
 }
 
 int X11Display::BitsPerPixel(uint8_t depth) const {
@@ -133,6 +141,7 @@ void X11Display::SetShmEnabled(bool enabled) {
             if (segment.use_count() > 1) segment->ForgetConnection();
         }
         shmPool_.clear();
+        ForgetLentSegments();
     }
 }
 
@@ -164,7 +173,14 @@ std::shared_ptr<ShmSegment> X11Display::AcquireShm(size_t bytes) {
             return nullptr;
         }
         chosen = std::move(created);
-        shmPool_.push_back(chosen);
+        if (chosen->Size() <= kPooledShmBytes) {
+            shmPool_.push_back(chosen);
+        } else {
+            // Not pooled: it goes (from this process and the server) as soon
+            // as the last Picture holding it lets go.
+            std::erase_if(shmLent_, [](const std::weak_ptr<ShmSegment>& lent) { return lent.expired(); });
+            shmLent_.push_back(chosen);
+        }
     }
     // Keep one spare besides the segments in use.
     int spares = 0;

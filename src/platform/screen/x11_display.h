@@ -52,11 +52,14 @@ public:
     xcb_atom_t Atom(const std::string& name);
 
     // A shared-memory segment attached to the server, at least `bytes` large,
-    // that nobody else holds. Segments come back to the display when their
-    // last holder lets go and are handed out again, so their pages are mapped
-    // once; one spare is kept. nullptr when shared memory cannot be used (then
-    // ShmEnabled() turns false).
+    // that nobody else holds. Segments up to kPooledShmBytes (strips, small
+    // areas) come back to the display when their last holder lets go and are
+    // handed out again, so their pages are mapped once; one such spare is
+    // kept. Larger ones (whole screens) are freed as soon as their last
+    // holder lets go, so an idle program keeps no spare frame. nullptr when
+    // shared memory cannot be used (then ShmEnabled() turns false).
     std::shared_ptr<ShmSegment> AcquireShm(size_t bytes);
+    static constexpr size_t kPooledShmBytes = size_t{4} << 20;
 
 private:
     X11Display(xcb_connection_t* connection, bool owned, int screenNumber);
@@ -66,7 +69,10 @@ private:
     xcb_screen_t* screen_ = nullptr;
     const xcb_visualtype_t* rootVisual_ = nullptr;
     bool shmEnabled_ = false;
+    void ForgetLentSegments();
+
     std::vector<std::shared_ptr<ShmSegment>> shmPool_;
+    std::vector<std::weak_ptr<ShmSegment>> shmLent_;  // larger segments, while in use
     std::map<std::string, xcb_atom_t> atoms_;
 };
 
