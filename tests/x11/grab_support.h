@@ -47,6 +47,11 @@ inline uint32_t PixelOf(const Picture& picture, int32_t x, int32_t y) {
 // the pattern of `seed` (counted from the area's corner).
 inline int64_t PatternMismatches(const Picture& picture, uint32_t seed, int32_t x0, int32_t y0, int32_t width,
                                  int32_t height) {
+    // A picture that does not cover the area (the window was not on the
+    // screen yet) matches nowhere.
+    if (x0 < 0 || y0 < 0 || x0 + width > picture.PixelWidth() || y0 + height > picture.PixelHeight()) {
+        return static_cast<int64_t>(width) * height;
+    }
     int64_t mismatches = 0;
     const bool indexed = picture.Pixels().bitsPerPixel == 8;
     for (int32_t y = 0; y < height; ++y) {
