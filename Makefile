@@ -3,13 +3,14 @@
 #   make test  - install missing packages, build, run every test (unit and X11)
 #   make deps  - install the missing Debian packages only
 #   make bench - build and run the benchmarks on the current $DISPLAY
+#   make fuzz / make sanitize - long runs, not part of make test (README: Hardening)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Rebuilds in several work trees share compiled objects through ccache when it is there.
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean fuzz sanitize
 
 all: build
 
@@ -35,3 +36,10 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	tools/run-fuzzer.sh build-fuzz $(FUZZ_SECONDS)
+
+sanitize: deps
+	nice -n 15 tools/run-sanitized-tests.sh build-sanitize

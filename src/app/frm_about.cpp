@@ -13,6 +13,7 @@
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 #include "platform/window_manager_hints.h"
+#include "platform/screen/window_placement.h"
 
 namespace qsc {
 
@@ -94,13 +95,7 @@ frmabout::frmabout(AboutWindowHost& host)
     Timer1->start();
 }
 
-void frmabout::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
-}
+void frmabout::CentreOnScreen() { PlaceOnScreen(*this); }
 
 void frmabout::Timer1Timer() {
     hide();

@@ -20,6 +20,7 @@
 #include "capture/capture_windows.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
+#include "platform/screen/window_placement.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -87,13 +88,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
-}
+void frmMain::CentreOnScreen() { PlaceOnScreen(*this); }
 
 void frmMain::SetCaptureSourceMode(int16_t mode) { Text1->setText(QString::number(mode)); }
 

@@ -3,12 +3,25 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace qsc {
 
+namespace {
+
+// True when QT_QPA_PLATFORM leaves the choice to us or asks for xcb
+// (possibly with options, "xcb:..."): either way Qt will open $DISPLAY.
+bool UsesX11(const char* platform) {
+    if (platform == nullptr || *platform == '\0') return true;
+    const std::string_view name(platform);
+    return name.substr(0, name.find(':')) == "xcb";
+}
+
+}  // namespace
+
 std::string DisplayProblem() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0') return {};
+    if (!UsesX11(std::getenv("QT_QPA_PLATFORM"))) return {};
 
     const char* display = std::getenv("DISPLAY");
     const std::string hint =
@@ -16,10 +29,18 @@ std::string DisplayProblem() {
     if (display == nullptr || *display == '\0') {
         return "quenvaris-screen-capture: no display found (DISPLAY is not set)." + hint;
     }
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display, &screen);
+    const int error = xcb_connection_has_error(connection);
+    // xcb refuses a display name whose screen the server does not have
+    // (":0.5"); check the count too, in case an older one does not.
+    const int screens = error != 0 ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
     xcb_disconnect(connection);
-    if (failed) {
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN || (error == 0 && (screen < 0 || screen >= screens))) {
+        return "quenvaris-screen-capture: no display found (display \"" + std::string(display) + "\" has no screen " +
+               std::to_string(screen) + ")." + hint;
+    }
+    if (error != 0) {
         return "quenvaris-screen-capture: no display found (cannot open display \"" + std::string(display) +
                "\")." + hint;
     }

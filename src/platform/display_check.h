@@ -5,8 +5,9 @@
 
 namespace qsc {
 
-// Empty when a display is reachable (or QT_QPA_PLATFORM names a platform
-// explicitly); otherwise the one line to print before exiting.
+// Empty when the X display (and the screen it names) can be reached, or when
+// QT_QPA_PLATFORM names a platform other than xcb; otherwise the one line to
+// print before exiting.
 std::string DisplayProblem();
 
 }  // namespace qsc

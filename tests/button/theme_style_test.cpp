@@ -45,12 +45,12 @@ public:
 class ThemeStyleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        style_ = new RecordingStyle;  // owned by the button once set
+        style_ = std::make_unique<RecordingStyle>();  // setStyle does not take ownership
         button_ = std::make_unique<SkinButton>();
         button_->setObjectName("SkinButton1");
         button_->InitProperties();
         button_->SetCaption(QString());  // faces only
-        button_->setStyle(style_);
+        button_->setStyle(style_.get());
         button_->ResizeControl(kW, kH);
         button_->State().IsShown = true;
         button_->SetNonThemeStyle(1);
@@ -59,7 +59,7 @@ protected:
     Color At(int x, int y) const { return button_->DrawingSurface().GetPixel(x, y); }
 
     KnownSystemColors colors_;
-    RecordingStyle* style_ = nullptr;
+    std::unique_ptr<RecordingStyle> style_;  // outlives the button that uses it
     std::unique_ptr<SkinButton> button_;
 };
 

@@ -1,15 +1,34 @@
 #!/bin/bash
-# Without a display the program prints one clear line and exits non-zero,
-# never a Qt abort.
+# Without a reachable display the program prints one clear line and exits
+# with status 2, never a Qt abort: no DISPLAY, a display nobody serves, a
+# screen number the live server does not have, and all of these with xcb
+# asked for explicitly.
 set -u
 program="$QSC_BIN_DIR/quenvaris-screen-capture"
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
-status=$?
-[ $status -ne 0 ] && [ $status -ne 134 ] || { echo "exit status $status"; exit 1; }
-[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || { echo "expected one line, got: $out"; exit 1; }
-printf '%s' "$out" | grep -q 'no display found' || { echo "unexpected message: $out"; exit 1; }
-out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 "$program" 2>&1)
-status=$?
-[ $status -ne 0 ] && [ $status -ne 134 ] || { echo "bad display: exit status $status"; exit 1; }
-printf '%s' "$out" | grep -q 'no display found' || { echo "bad display: unexpected message: $out"; exit 1; }
-echo "ok: $out"
+live_display=$(sed -n 's/^DISPLAY=//p' "$QSC_X11_ENV")
+[ -n "$live_display" ] || { echo "no live display in $QSC_X11_ENV"; exit 1; }
+failures=0
+
+# expect_refusal WHAT PLATFORM DISPLAY: "-" leaves the variable unset.
+expect_refusal() {
+    local what=$1 platform=$2 display=$3 out status
+    local unset=(-u WAYLAND_DISPLAY) set=()
+    if [ "$platform" = - ]; then unset+=(-u QT_QPA_PLATFORM); else set+=("QT_QPA_PLATFORM=$platform"); fi
+    if [ "$display" = - ]; then unset+=(-u DISPLAY); else set+=("DISPLAY=$display"); fi
+    out=$(timeout 20 env "${unset[@]}" "${set[@]}" "$program" 2>&1)
+    status=$?
+    if [ $status -ne 2 ]; then
+        echo "$what: exit status $status, expected 2 ($out)"; failures=$((failures + 1)); return
+    fi
+    if [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || ! printf '%s' "$out" | grep -q 'no display found'; then
+        echo "$what: expected one 'no display found' line, got: $out"; failures=$((failures + 1)); return
+    fi
+    echo "ok $what: $out"
+}
+
+for platform in - xcb xcb:nograb; do
+    expect_refusal "no DISPLAY, platform $platform" "$platform" -
+    expect_refusal "unserved display, platform $platform" "$platform" :9999
+    expect_refusal "missing screen, platform $platform" "$platform" "${live_display%%.*}.5"
+done
+[ $failures -eq 0 ]

@@ -1,11 +1,12 @@
 // Opening picture files: good GIF, JPEG and BMP files open whatever their
-// name; missing, empty, damaged, cut-short and oversized ones are refused
-// with a reason, without decoding them.
+// name; missing, empty, damaged, cut-short, pixel-less and oversized ones are
+// refused with a reason, oversized ones without decoding them.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -56,13 +57,58 @@ QByteArray BmpHeader(int32_t width, int32_t height, uint16_t bitCount, uint32_t 
     return data;
 }
 
-QByteArray JpegAnnouncing(int width, int height) {
-    QByteArray data = Encode("JPEG");
-    const qsizetype sof = data.indexOf("\xFF\xC0");
+QByteArray ProgressiveJpeg() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(qRgb(200, 100, 50));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A JPEG whose frame header is changed to announce another size.
+QByteArray Announcing(QByteArray data, const char* frameMarker, int width, int height) {
+    const qsizetype sof = data.indexOf(frameMarker);
     data[sof + 5] = static_cast<char>(height >> 8);
     data[sof + 6] = static_cast<char>(height & 0xFF);
     data[sof + 7] = static_cast<char>(width >> 8);
     data[sof + 8] = static_cast<char>(width & 0xFF);
+    return data;
+}
+
+QByteArray JpegAnnouncing(int width, int height) { return Announcing(Encode("JPEG"), "\xFF\xC0", width, height); }
+
+// The first half of a JPEG with its end marker put back: every marker is in
+// place, only the decoder finds the scan's data missing.
+QByteArray JpegCutInHalf() {
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2);
+}
+
+// A GIF whose logical screen is width x height with one 1 x 1 frame, a
+// "restore previous" disposal before it when asked: 29 or 37 bytes.
+QByteArray GifScreen(uint16_t width, uint16_t height, bool restorePrevious = false, uint16_t frameSide = 1) {
+    QByteArray data("GIF89a");
+    const auto le16 = [&data](uint16_t v) { data.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8)); };
+    le16(width);
+    le16(height);
+    data.append(3, '\0');
+    if (restorePrevious) data.append(QByteArray("\x21\xF9\x04\x0C\x00\x00\x00\x00", 8));
+    data.append('\x2C');
+    le16(0);
+    le16(0);
+    le16(frameSide);
+    le16(frameSide);
+    data.append(QByteArray("\x00\x02\x02\x44\x01\x00\x3B", 7));
     return data;
 }
 
@@ -102,7 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"huge-top-down.bmp", [] { return BmpHeader(100000, -100000, 24, 0) + QByteArray(64, '\0'); }, "100000 x 100000"},
         FileCase{"rle-without-end.bmp", [] { return BmpHeader(4, 2, 8, 1) + QByteArray("\x04\x01\x00\x00", 4); }, "truncated"},
         FileCase{"huge.jpg", [] { return JpegAnnouncing(60000, 60000); }, "60000 x 60000"},
-        FileCase{"png-data.gif", [] { return Encode("PNG"); }, "not a GIF"}),
+        FileCase{"png-data.gif", [] { return Encode("PNG"); }, "not a GIF"},
+        // 2^31 - 1 by 2^31 - 1 bytes of rows: the size check must come before any product overflows.
+        FileCase{"overflowing-header.bmp", [] { return BmpHeader(0x7FFFFFFF, -0x7FFFFFFF, 24, 0); }, "2147483647 x 2147483647"},
+        FileCase{"cut-with-end-marker.jpg", JpegCutInHalf, "ends early"},
+        FileCase{"zero-size.gif", [] { return GifScreen(0, 0, false, 0); }, "0 x 0 pixels: it has no pixels"},
+        FileCase{"zero-size.jpg", [] { return JpegAnnouncing(0, 0); }, "0 x 0 pixels: it has no pixels"},
+        FileCase{"zero-width.bmp", [] { return BmpHeader(0, 10, 24, 0); }, "no pixels"},
+        // Within the pixel limit, but the decoder would keep a second full-size copy / every coefficient.
+        FileCase{"restore-previous.gif", [] { return GifScreen(8192, 8192, true, 8192); }, "512 MiB"},
+        FileCase{"progressive-8192.jpg", [] { return Announcing(ProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"}),
     [](const testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -139,6 +194,114 @@ INSTANTIATE_TEST_SUITE_P(Good, OpenedFile,
                                          GoodCase{"small.gif", SmallGif, QSize(2, 1)},
                                          GoodCase{"no-trailer.gif", [] { return SmallGif().chopped(1); }, QSize(2, 1)}),
                          [](const testing::TestParamInfo<GoodCase>& info) { return std::to_string(info.index); });
+
+// A 2 x 1 32-bit bitmap with an alpha mask (BITMAPV4 header): the left pixel
+// half-transparent red, the right fully transparent black.
+QByteArray BmpWithAlpha() {
+    QByteArray data(122, '\0');
+    data[0] = 'B';
+    data[1] = 'M';
+    Put32(data, 2, 122 + 8);
+    Put32(data, 10, 122);
+    Put32(data, 14, 108);
+    Put32(data, 18, 2);
+    Put32(data, 22, 1);
+    data[26] = 1;
+    data[28] = 32;
+    Put32(data, 30, 3);  // bit fields
+    Put32(data, 54, 0x00FF0000);
+    Put32(data, 58, 0x0000FF00);
+    Put32(data, 62, 0x000000FF);
+    Put32(data, 66, 0xFF000000);
+    Put32(data, 70, 0x73524742);  // sRGB
+    QByteArray pixels(8, '\0');
+    Put32(pixels, 0, 0x80FF0000);
+    Put32(pixels, 4, 0x00000000);
+    return data + pixels;
+}
+
+// The 2 x 1 GIF with colour 1 transparent.
+QByteArray GifWithTransparency() {
+    QByteArray data = SmallGif();
+    data.insert(19, QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x00", 8));
+    return data;
+}
+
+QByteArray Saved(QImage image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage Pattern(QImage::Format format) {
+    QImage image(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) image.setPixel(x, y, qRgb(x * 7, y * 11, (x + y) % 2 ? 255 : 0));
+    return image.convertToFormat(format, Qt::ThresholdDither);
+}
+
+uint32_t PixelAt(const Bitmap& bitmap, int x, int y) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine + x * 4, 4);
+    return pixel;
+}
+
+struct FormatCase {
+    const char* name;
+    std::function<QByteArray()> contents;
+};
+
+// Every pixel depth the decoders hand back comes out as the same colours Qt
+// itself decodes, whichever way the rows reach 32 bits.
+class DecodedFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(DecodedFormat, HasQtsColoursAt32Bits) {
+    const QByteArray bytes = GetParam().contents();
+    const QImage reference = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(reference.isNull());
+    const DecodedImage result = ReadImageBytes(bytes);
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    ASSERT_EQ(QSize(result.bitmap.width, result.bitmap.height), reference.size());
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x)
+            ASSERT_EQ(PixelAt(result.bitmap, x, y) & 0xFFFFFF, reference.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, DecodedFormat,
+    testing::Values(FormatCase{"bmp_1bit", [] { return Saved(Pattern(QImage::Format_Mono), "BMP"); }},
+                    FormatCase{"bmp_8bit", [] { return Saved(Pattern(QImage::Format_Indexed8), "BMP"); }},
+                    FormatCase{"bmp_4bit_rle", [] {
+                                   // 4 x 2, palette 0 = 0x404040, 1 = red; rows "0101" and "1111".
+                                   QByteArray d = BmpHeader(4, 2, 4, 2).left(54);
+                                   d += QByteArray("\x40\x40\x40\x00\x00\x00\xFF\x00", 8) + QByteArray(56, '\0');
+                                   Put32(d, 10, 54 + 64);
+                                   return d + QByteArray("\x04\x01\x00\x00\x04\x11\x00\x00\x00\x01", 10);
+                               }},
+                    FormatCase{"bmp_24bit", [] { return Saved(Pattern(QImage::Format_RGB32), "BMP"); }},
+                    FormatCase{"jpeg_grey", [] { return Saved(Pattern(QImage::Format_Grayscale8), "JPEG"); }},
+                    FormatCase{"jpeg_colour", [] { return Saved(Pattern(QImage::Format_RGB32), "JPEG"); }},
+                    FormatCase{"jpeg_progressive", ProgressiveJpeg},
+                    FormatCase{"gif", SmallGif}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST(TransparentPixels, AreShownOverWhite) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        uint32_t left, right;
+    };
+    const uint32_t halfRed = 0xFF000000u | (255u << 16) | (((255u * 127 + 127) / 255) << 8) | ((255u * 127 + 127) / 255);
+    for (const Case& c : {Case{"bmp", BmpWithAlpha(), halfRed, 0xFFFFFFFFu},
+                          Case{"gif", GifWithTransparency(), 0xFFFF0000u, 0xFFFFFFFFu}}) {
+        const DecodedImage result = ReadImageBytes(c.bytes);
+        ASSERT_TRUE(result.error.isEmpty()) << c.name << ": " << result.error.toStdString();
+        EXPECT_EQ(PixelAt(result.bitmap, 0, 0), c.left) << c.name;
+        EXPECT_EQ(PixelAt(result.bitmap, 1, 0), c.right) << c.name;
+    }
+}
 
 TEST(OpenedGif, KeepsItsColours) {
     QTemporaryDir dir;

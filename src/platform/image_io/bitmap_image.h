@@ -15,4 +15,23 @@ QImage BitmapAsImage(const Bitmap& bitmap, const Palette& palette);
 // A 32-bit bitmap with the image's pixels (transparency composited over white).
 Bitmap BitmapFromImage(const QImage& image);
 
+// The formats whose rows can be widened to 32 bits in place (see below).
+bool ExpandsInPlace(QImage::Format format);
+
+// A 32-bit bitmap of `size` with a few spare bytes after its rows, to be
+// decoded into with ImageOverBitmap.
+Bitmap AllocateDecodeTarget(QSize size);
+
+// A QImage of `format` over the memory of `target` (from
+// AllocateDecodeTarget): 32-bit rows exactly where the bitmap's rows are,
+// narrower rows packed at the end of the memory, where widening them from the
+// first row on never overwrites a byte before it has been read.
+QImage ImageOverBitmap(Bitmap& target, QImage::Format format);
+
+// Turns a decoded image into 32-bit pixels (transparency composited over
+// white) without a second full-size copy: rows a decoder wrote into
+// `target`'s memory are widened in place; a decoder's own 32-bit image is
+// adopted as it is. Anything else is converted with a copy.
+Bitmap DecodedTo32Bits(QImage image, Bitmap target);
+
 }  // namespace qsc

@@ -3,32 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/image_io/file_bytes.h"
+
 namespace qsc {
 
 namespace {
 
 const QString kCutShort = QStringLiteral("The file ends before the picture does (it is truncated).");
 
-// Bounds-checked little- and big-endian reads; out-of-range reads give 0 and
-// set the flag so callers can report a truncated file.
-class Bytes {
-public:
-    explicit Bytes(const QByteArray& data) : data_(data) {}
-    qsizetype size() const { return data_.size(); }
-    bool Has(qsizetype at, qsizetype count) const { return at >= 0 && count >= 0 && at + count <= data_.size(); }
-    uint32_t U8(qsizetype at) const { return Has(at, 1) ? static_cast<uint8_t>(data_[at]) : 0; }
-    uint32_t Le16(qsizetype at) const { return U8(at) | (U8(at + 1) << 8); }
-    uint32_t Le32(qsizetype at) const { return Le16(at) | (Le16(at + 2) << 16); }
-    uint32_t Be16(qsizetype at) const { return (U8(at) << 8) | U8(at + 1); }
-
-private:
-    const QByteArray& data_;
-};
-
 QSize Larger(QSize a, QSize b) { return QSize(std::max(a.width(), b.width()), std::max(a.height(), b.height())); }
 
 // Walks an RLE4/RLE8 stream to its end-of-bitmap code.
-bool RleStreamComplete(const Bytes& bytes, qsizetype at, bool rle8) {
+bool RleStreamComplete(const FileBytes& bytes, qint64 at, bool rle8) {
     while (bytes.Has(at, 2)) {
         const uint32_t count = bytes.U8(at);
         const uint32_t code = bytes.U8(at + 1);
@@ -37,15 +23,25 @@ bool RleStreamComplete(const Bytes& bytes, qsizetype at, bool rle8) {
         if (code == 1) return true;      // end of bitmap
         if (code == 0) continue;         // end of line
         if (code == 2) { at += 2; continue; }  // delta
-        const qsizetype literal = rle8 ? code : (code + 1) / 2;
+        const qint64 literal = rle8 ? code : (code + 1) / 2;
         at += literal + (literal & 1);   // absolute run, padded to a word
     }
     return false;
 }
 
-FileOutline BmpOutline(const Bytes& bytes) {
+// The bytes uncompressed rows need, or -1 when that does not fit in 63 bits
+// (no file is that long, so the file is then cut short).
+int64_t UncompressedBytes(int64_t width, int64_t height, int64_t bitCount) {
+    int64_t bits = 0, bytes = 0;
+    if (__builtin_mul_overflow(width, bitCount, &bits)) return -1;
+    const int64_t stride = ((bits + 31) / 32) * 4;
+    if (__builtin_mul_overflow(stride, height, &bytes)) return -1;
+    return bytes;
+}
+
+FileOutline BmpOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 26)) return {QSize(), kCutShort};
+    if (!bytes.Has(0, 26)) return {QSize(), 0, kCutShort};
     const uint32_t offBits = bytes.Le32(10);
     const uint32_t headerSize = bytes.Le32(14);
     int64_t width = 0, height = 0;
@@ -55,14 +51,14 @@ FileOutline BmpOutline(const Bytes& bytes) {
         height = bytes.Le16(20);
         bitCount = bytes.Le16(24);
     } else {
-        if (!bytes.Has(0, 34)) return {QSize(), kCutShort};
+        if (!bytes.Has(0, 34)) return {QSize(), 0, kCutShort};
         width = static_cast<int32_t>(bytes.Le32(18));
         height = static_cast<int32_t>(bytes.Le32(22));
         bitCount = bytes.Le16(28);
         compression = bytes.Le32(30);
     }
-    height = height < 0 ? -height : height;
-    outline.announced = QSize(static_cast<int>(std::min<int64_t>(width, INT32_MAX)),
+    height = height < 0 ? -height : height;  // top-down rows; fits, height came from 32 bits
+    outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(width, 0, INT32_MAX)),
                               static_cast<int>(std::min<int64_t>(height, INT32_MAX)));
     if (width <= 0 || height <= 0 || bitCount == 0 || bitCount > 32) {
         outline.damage = QStringLiteral("The bitmap header is not valid.");
@@ -71,15 +67,15 @@ FileOutline BmpOutline(const Bytes& bytes) {
     if (compression == 1 || compression == 2) {
         if (!RleStreamComplete(bytes, offBits, compression == 1)) outline.damage = kCutShort;
     } else if (compression == 0 || compression == 3 || compression == 6) {
-        const int64_t stride = ((width * bitCount + 31) / 32) * 4;
-        if (static_cast<int64_t>(offBits) + stride * height > bytes.size()) outline.damage = kCutShort;
+        const int64_t pixelBytes = UncompressedBytes(width, height, bitCount);
+        if (pixelBytes < 0 || pixelBytes > bytes.size() - int64_t{offBits}) outline.damage = kCutShort;
     }
     return outline;
 }
 
 // Skips a chain of GIF data sub-blocks; returns the position after the
 // terminator, or -1 when the file ends first.
-qsizetype SkipSubBlocks(const Bytes& bytes, qsizetype at) {
+qint64 SkipSubBlocks(const FileBytes& bytes, qint64 at) {
     while (bytes.Has(at, 1)) {
         const uint32_t length = bytes.U8(at);
         at += 1 + length;
@@ -88,13 +84,14 @@ qsizetype SkipSubBlocks(const Bytes& bytes, qsizetype at) {
     return -1;
 }
 
-FileOutline GifOutline(const Bytes& bytes) {
+FileOutline GifOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 13)) return {QSize(), kCutShort};
+    if (!bytes.Has(0, 13)) return {QSize(), 0, kCutShort};
     outline.announced = QSize(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
     const uint32_t flags = bytes.U8(10);
-    qsizetype at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
+    qint64 at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
     bool sawImage = false;
+    bool restoresPrevious = false;  // the frame's disposal asks for the area under it to be kept
     while (true) {
         // Some writers leave out the trailer; a file that ends right after a
         // whole image is complete all the same.
@@ -105,16 +102,23 @@ FileOutline GifOutline(const Bytes& bytes) {
         const uint32_t block = bytes.U8(at);
         if (block == 0x3B) return outline;  // trailer
         if (block == 0x21) {
+            if (!sawImage && bytes.U8(at + 1) == 0xF9 && bytes.Has(at, 4))
+                restoresPrevious = ((bytes.U8(at + 3) >> 2) & 7) == 3;
             at = SkipSubBlocks(bytes, at + 2);
         } else if (block == 0x2C) {
-            if (!bytes.Has(at, 10)) return {outline.announced, kCutShort};
-            const QSize frame(static_cast<int>(bytes.Le16(at + 1) + bytes.Le16(at + 5)),
-                              static_cast<int>(bytes.Le16(at + 3) + bytes.Le16(at + 7)));
+            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, kCutShort};
+            const QSize frameSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7)));
+            const QSize frame(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
+                              static_cast<int>(bytes.Le16(at + 3)) + frameSize.height());
             outline.announced = Larger(outline.announced, frame);
+            // Only the first frame is decoded; under "restore previous" the
+            // decoder keeps a 32-bit copy of the area the frame covers.
+            if (!sawImage && restoresPrevious)
+                outline.decoderBytes = int64_t{frameSize.width()} * frameSize.height() * 4;
             const uint32_t local = bytes.U8(at + 9);
             at += 10 + ((local & 0x80) ? 3 * (2 << (local & 7)) : 0) + 1;  // + LZW code size
             at = SkipSubBlocks(bytes, at);
-            sawImage = at >= 0;
+            sawImage = sawImage || at >= 0;
         } else {
             outline.damage = QStringLiteral("The GIF data is damaged.");
             return outline;
@@ -130,8 +134,10 @@ bool IsStartOfFrame(uint32_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+bool IsProgressive(uint32_t marker) { return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE; }
+
 // Moves past entropy-coded data to the next marker's 0xFF; -1 at the end.
-qsizetype SkipEntropyData(const Bytes& bytes, qsizetype at) {
+qint64 SkipEntropyData(const FileBytes& bytes, qint64 at) {
     for (; bytes.Has(at, 2); ++at) {
         if (bytes.U8(at) != 0xFF) continue;
         const uint32_t next = bytes.U8(at + 1);
@@ -141,48 +147,87 @@ qsizetype SkipEntropyData(const Bytes& bytes, qsizetype at) {
     return -1;
 }
 
-FileOutline JpegOutline(const Bytes& bytes) {
+// What a JPEG decoder keeps of a whole frame when the frame comes in more
+// than one scan (progressive, or components in separate scans): every 8 x 8
+// block of coefficients, 2 bytes each, for every component.
+int64_t CoefficientBytes(const FileBytes& bytes, qint64 frameAt) {
+    const int64_t height = bytes.Be16(frameAt + 3);
+    const int64_t width = bytes.Be16(frameAt + 5);
+    const uint32_t components = bytes.U8(frameAt + 7);
+    uint32_t maxH = 1, maxV = 1;
+    for (uint32_t c = 0; c < components; ++c) {
+        const uint32_t sampling = bytes.U8(frameAt + 9 + 3 * c);
+        maxH = std::max(maxH, sampling >> 4);
+        maxV = std::max(maxV, sampling & 15);
+    }
+    int64_t total = 0;
+    for (uint32_t c = 0; c < components; ++c) {
+        const uint32_t sampling = bytes.U8(frameAt + 9 + 3 * c);
+        const int64_t h = std::max<uint32_t>(sampling >> 4, 1), v = std::max<uint32_t>(sampling & 15, 1);
+        // Blocks across and down, rounded up to whole sampling units as the decoder stores them.
+        const int64_t across = ((width * h + maxH * 8 - 1) / (maxH * 8) + h - 1) / h * h;
+        const int64_t down = ((height * v + maxV * 8 - 1) / (maxV * 8) + v - 1) / v * v;
+        total += across * down * 64 * 2;
+    }
+    return total;
+}
+
+FileOutline JpegOutline(const FileBytes& bytes) {
     FileOutline outline;
-    qsizetype at = 2;  // after the start-of-image marker
+    qint64 at = 2;  // after the start-of-image marker
+    qint64 frameAt = -1;
+    bool progressive = false, firstScan = true;
     while (true) {
         while (bytes.U8(at) == 0xFF && bytes.U8(at + 1) == 0xFF) ++at;  // fill bytes
-        if (!bytes.Has(at, 2)) return {outline.announced, kCutShort};
-        if (bytes.U8(at) != 0xFF) return {outline.announced, QStringLiteral("The JPEG data is damaged.")};
+        if (!bytes.Has(at, 2)) return {outline.announced, outline.decoderBytes, kCutShort};
+        if (bytes.U8(at) != 0xFF)
+            return {outline.announced, outline.decoderBytes, QStringLiteral("The JPEG data is damaged.")};
         const uint32_t marker = bytes.U8(at + 1);
         at += 2;
         if (marker == 0xD9) return outline;  // end of image
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         const uint32_t length = bytes.Be16(at);
-        if (!bytes.Has(at, length) || length < 2) return {outline.announced, kCutShort};
-        if (IsStartOfFrame(marker))
+        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, kCutShort};
+        if (IsStartOfFrame(marker)) {
             outline.announced = Larger(outline.announced, QSize(static_cast<int>(bytes.Be16(at + 5)),
                                                                 static_cast<int>(bytes.Be16(at + 3))));
+            if (frameAt < 0) {
+                frameAt = at;  // the segment's length field
+                progressive = IsProgressive(marker);
+            }
+        }
+        if (marker == 0xDA && firstScan && frameAt >= 0) {
+            firstScan = false;
+            const bool allComponentsInScan = bytes.U8(at + 2) >= bytes.U8(frameAt + 7);
+            if (progressive || !allComponentsInScan) outline.decoderBytes = CoefficientBytes(bytes, frameAt);
+        }
         at += length;
         if (marker == 0xDA) {
             at = SkipEntropyData(bytes, at);
-            if (at < 0) return {outline.announced, kCutShort};
+            if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
         }
     }
 }
 
 }  // namespace
 
-ImageKind SniffImageKind(const QByteArray& data) {
-    if (data.startsWith("BM")) return ImageKind::Bmp;
-    if (data.startsWith("GIF87a") || data.startsWith("GIF89a")) return ImageKind::Gif;
-    if (data.startsWith("\xFF\xD8\xFF")) return ImageKind::Jpeg;
+ImageKind SniffImageKind(QIODevice& device) {
+    const QByteArray start = device.seek(0) ? device.peek(6) : QByteArray();
+    if (start.startsWith("BM")) return ImageKind::Bmp;
+    if (start.startsWith("GIF87a") || start.startsWith("GIF89a")) return ImageKind::Gif;
+    if (start.startsWith("\xFF\xD8\xFF")) return ImageKind::Jpeg;
     return ImageKind::Unknown;
 }
 
-FileOutline ReadFileOutline(const QByteArray& data, ImageKind kind) {
-    const Bytes bytes(data);
+FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
+    const FileBytes bytes(device);
     switch (kind) {
         case ImageKind::Bmp: return BmpOutline(bytes);
         case ImageKind::Gif: return GifOutline(bytes);
         case ImageKind::Jpeg: return JpegOutline(bytes);
         case ImageKind::Unknown: break;
     }
-    return {QSize(), QStringLiteral("The file is not a GIF, JPEG or bitmap picture.")};
+    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG or bitmap picture.")};
 }
 
 }  // namespace qsc

@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "platform/image_io/bitmap_image.h"
+#include "platform/image_io/decoder_warnings.h"
 #include "platform/image_io/file_structure.h"
 
 namespace qsc {
@@ -24,9 +25,84 @@ const char* FormatName(ImageKind kind) {
     return "";
 }
 
+bool HasPixels(QSize size) { return size.width() > 0 && size.height() > 0; }
+
 bool SizeAcceptable(QSize size) {
-    return size.isValid() && size.width() > 0 && size.height() > 0 && size.width() <= kMaxOpenSide &&
-           size.height() <= kMaxOpenSide && int64_t{size.width()} * size.height() <= kMaxOpenPixels;
+    return HasPixels(size) && size.width() <= kMaxOpenSide && size.height() <= kMaxOpenSide &&
+           int64_t{size.width()} * size.height() <= kMaxOpenPixels;
+}
+
+QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+
+// Checks what the headers announce before anything large is allocated.
+QString AnnouncementProblem(const FileOutline& outline) {
+    const QSize size = outline.announced;
+    if (!size.isValid()) return {};
+    if (!HasPixels(size))
+        return QStringLiteral("The file announces a picture of %1 pixels: it has no pixels to show.").arg(SizeText(size));
+    if (!SizeAcceptable(size))
+        return QStringLiteral("The file announces a picture of %1 pixels, which is too large to be opened.")
+            .arg(SizeText(size));
+    const int64_t needed = int64_t{size.width()} * size.height() * 4 + outline.decoderBytes;
+    if (needed > kMaxOpenBytes)
+        return QStringLiteral("The picture of %1 pixels would need %2 MiB to be opened, more than the %3 MiB "
+                              "one picture may take.")
+            .arg(SizeText(size))
+            .arg((needed + (1 << 20) - 1) >> 20)
+            .arg(kMaxOpenBytes >> 20);
+    return {};
+}
+
+struct Decoding {
+    QImage image;
+    Bitmap target;  // the memory the image was decoded into, when it was ours
+    QString error;
+};
+
+// Runs Qt's decoder. The reader is gone when this returns: a decoder may keep
+// a reference to the image it made, and the picture can adopt that image's
+// memory only once it holds the last one.
+Decoding Decode(QIODevice& device, ImageKind kind) {
+    Decoding decoding;
+    if (!device.seek(0)) {
+        decoding.error = QStringLiteral("The file cannot be read: %1").arg(device.errorString());
+        return decoding;
+    }
+    QImageReader reader(&device, FormatName(kind));
+    reader.setAutoTransform(false);
+    reader.setAllocationLimit(static_cast<int>(kMaxOpenBytes >> 20) + 1);
+    const QSize size = reader.size();
+    if (!SizeAcceptable(size)) {
+        decoding.error = QStringLiteral("The picture's header is not valid.");
+        return decoding;
+    }
+    // Where the decoder's pixel format is known in advance, it decodes
+    // straight into the memory the picture keeps; its narrower rows are then
+    // widened in place.
+    const QImage::Format format = reader.imageFormat();
+    if (kind != ImageKind::Gif && ExpandsInPlace(format)) {
+        decoding.target = AllocateDecodeTarget(size);
+        decoding.image = ImageOverBitmap(decoding.target, format);
+    }
+    DecoderWarnings warnings;
+    if (!reader.read(&decoding.image) || decoding.image.isNull())
+        decoding.error = QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString());
+    else if (warnings.SawPrematureEnd())
+        decoding.error = QStringLiteral("The picture's data ends early (it is damaged).");
+    return decoding;
+}
+
+DecodedImage ReadImageDevice(QIODevice& device) {
+    // The contents decide the kind of picture, not the file's name.
+    const ImageKind kind = SniffImageKind(device);
+    const FileOutline outline = ReadFileOutline(device, kind);
+    const QString announcement = AnnouncementProblem(outline);
+    if (!announcement.isEmpty()) return Refuse(announcement);
+    if (!outline.damage.isEmpty()) return Refuse(outline.damage);
+
+    Decoding decoding = Decode(device, kind);
+    if (!decoding.error.isEmpty()) return Refuse(decoding.error);
+    return DecodedImage{DecodedTo32Bits(std::move(decoding.image), std::move(decoding.target)), QString()};
 }
 
 }  // namespace
@@ -37,28 +113,15 @@ DecodedImage ReadImageFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return Refuse(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
     if (file.size() == 0) return Refuse(QStringLiteral("The file is empty."));
     if (file.size() > kMaxOpenFileBytes) return Refuse(QStringLiteral("The file is too large to be opened."));
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size()) return Refuse(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    return ReadImageDevice(file);
+}
 
-    // The contents decide the kind of picture, not the file's name.
-    const ImageKind kind = SniffImageKind(data);
-    const FileOutline outline = ReadFileOutline(data, kind);
-    if (outline.announced.isValid() && !SizeAcceptable(outline.announced))
-        return Refuse(QStringLiteral("The file announces a picture of %1 x %2 pixels, which is too large to be opened.")
-                          .arg(outline.announced.width())
-                          .arg(outline.announced.height()));
-    if (!outline.damage.isEmpty()) return Refuse(outline.damage);
-
+DecodedImage ReadImageBytes(const QByteArray& data) {
+    if (data.isEmpty()) return Refuse(QStringLiteral("The file is empty."));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, FormatName(kind));
-    reader.setAllocationLimit(static_cast<int>((kMaxOpenPixels * 4) >> 20) + 1);
-    if (!SizeAcceptable(reader.size())) return Refuse(QStringLiteral("The picture's header is not valid."));
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return Refuse(QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString()));
-    return DecodedImage{BitmapFromImage(image), QString()};
+    return ReadImageDevice(buffer);
 }
 
 }  // namespace qsc

@@ -1,6 +1,8 @@
 #pragma once
 // Opens a GIF, JPEG or BMP file as 32-bit pixels, refusing files that are
-// missing, damaged, cut short or that announce a picture too large to hold.
+// missing, damaged, cut short, without pixels, or that would need more memory
+// than one picture may take.
+#include <QByteArray>
 #include <QString>
 
 #include "platform/bitmap.h"
@@ -8,8 +10,12 @@
 namespace qsc {
 
 // Limits that keep a hostile or damaged header from making the program
-// allocate gigabytes: 64 Mi pixels (256 MiB as 32-bit pixels), 32767 per side.
-constexpr int64_t kMaxOpenPixels = int64_t{1} << 26;
+// allocate gigabytes. Opening a picture takes at most kMaxOpenBytes (its
+// 32-bit pixels plus what the decoder holds meanwhile) and a small constant:
+// 64 Mi pixels (e.g. 8192 x 8192), fewer for a JPEG that comes in several
+// scans, whose decoder keeps the whole frame's coefficients; 32767 per side.
+constexpr int64_t kMaxOpenBytes = int64_t{256} << 20;
+constexpr int64_t kMaxOpenPixels = kMaxOpenBytes / 4;
 constexpr int32_t kMaxOpenSide = 32767;
 constexpr qint64 kMaxOpenFileBytes = qint64{400} << 20;
 
@@ -18,6 +24,9 @@ struct DecodedImage {
     QString error;  // empty on success, else a sentence saying what is wrong
 };
 
+// Reads the file in small pieces; it is never held whole in memory.
 DecodedImage ReadImageFile(const QString& path);
+// The same for a file's bytes already in memory.
+DecodedImage ReadImageBytes(const QByteArray& data);
 
 }  // namespace qsc

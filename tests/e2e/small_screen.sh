@@ -1,0 +1,37 @@
+#!/bin/bash
+# On a screen smaller than the main window (320 x 200), the window is put at
+# the screen's top-left corner instead of being centred off-screen: its title
+# bar and the "Capture Image" button stay visible, at every scale factor.
+set -u
+session=$(mktemp -d)
+"$QSC_SOURCE_DIR/tests/support/x11-session.sh" start "$session/x11" --screen 320x200x24 --no-sound >/dev/null ||
+    { echo "FAIL: could not start the 320 x 200 session"; exit 1; }
+export QSC_X11_ENV=$session/x11/env
+. "$QSC_SOURCE_DIR/tests/e2e/lib.sh.inc"
+. "$QSC_SOURCE_DIR/tests/e2e/main_window.sh.inc"
+trap 'kill $(jobs -p) 2>/dev/null || true; "$QSC_SOURCE_DIR/tests/support/x11-session.sh" stop "$session/x11"; rm -rf "$WORK" "$session"' EXIT
+
+# The frame's absolute top-left corner: the client's corner minus the frame extents.
+frame_top_left() {
+    local x y extents left top
+    x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    left=$(echo "$extents" | cut -d, -f1 | tr -d ' ')
+    top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
+    echo "$((x - left)),$((y - top))"
+}
+
+for dpi in 96 144 192; do
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $dpi)"
+    start_program
+    corner=$(frame_top_left "$MAIN_WINDOW")
+    [ "$corner" = "0,0" ] || fail "dpi $dpi: the main window's frame starts at $corner, expected 0,0"
+    IFS=, read -r bx by bw bh <<<"$(state button.Capture)"
+    [ "$bx" -ge 0 ] && [ "$by" -ge 0 ] && [ $((bx + bw)) -le 320 ] && [ $((by + bh)) -le 200 ] ||
+        fail "dpi $dpi: Capture Image at $bx,$by ${bw}x$bh is not inside the 320 x 200 screen"
+    [ $dpi = 96 ] && [ -n "${QSC_SCREENSHOT:-}" ] && screenshot "$QSC_SCREENSHOT"
+    kill "$PROGRAM_PID"
+    wait "$PROGRAM_PID" 2>/dev/null || true
+    echo "ok dpi $dpi: frame at $corner, Capture Image at $bx,$by"
+done

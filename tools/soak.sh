@@ -1,0 +1,67 @@
+#!/bin/bash
+# Soak test: drives the built program under a private Xvfb + openbox through
+# 200 desktop captures and then 200 area captures in a row, as a user would
+# (toolbar clicks, a drag over the frozen screen), sampling the program's
+# VmRSS every 10 captures. Fails when a capture does not complete, when the
+# main window does not come back, or when the RSS grows by more than one
+# screen frame (width x height x 4 bytes) between the 50th and the last
+# capture. Prints the samples and a summary line.
+#
+#   tools/soak.sh [BIN_DIR] [CAPTURES_EACH]      (default build/bin, 200)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export QSC_BIN_DIR=${1:-$root/build/bin}
+each=${2:-200}
+session=$(mktemp -d)
+"$root/tests/support/x11-session.sh" start "$session/x11" --screen 1280x800x24 --no-sound >/dev/null
+export QSC_X11_ENV=$session/x11/env
+. "$root/tests/e2e/lib.sh.inc"
+. "$root/tests/e2e/main_window.sh.inc"
+. "$root/tests/e2e/pictures.sh.inc"
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    "$root/tests/support/x11-session.sh" stop "$session/x11"
+    rm -rf "$WORK" "$session"
+}
+trap cleanup EXIT
+
+frame_kib=$((SCREEN_W * SCREEN_H * 4 / 1024))
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$PROGRAM_PID/status"; }
+
+start_program
+declare -A rss
+count=0
+begun=$(date +%s)
+sample() {
+    if [ $((count % 10)) -eq 0 ]; then
+        rss[$count]=$(rss_kib)
+        echo "capture $count ($1): VmRSS ${rss[$count]} KiB"
+    fi
+}
+
+for _ in $(seq "$each"); do
+    done_before=$(state commands)
+    click_button Capture
+    wait_state commands $((done_before + 1))
+    wait_state main_visible 1
+    [ "$(state picture)" = "$SCREEN_W,$SCREEN_H" ] || fail "desktop capture $((count + 1)): picture $(state picture)"
+    count=$((count + 1))
+    sample desktop
+done
+for i in $(seq "$each"); do
+    start_area_capture
+    # A different rectangle each time, all inside the screen.
+    x=$((50 + i % 97)) y=$((40 + i % 89))
+    drag "$x" "$y" $((x + 300 + i % 211)) $((y + 200 + i % 157))
+    wait_capture_done
+    [ "$(state picture)" = "$((300 + i % 211)),$((200 + i % 157))" ] ||
+        fail "area capture $i: picture $(state picture)"
+    count=$((count + 1))
+    sample area
+done
+
+growth=$((rss[$count] - rss[50]))
+echo "soak: $count captures in $(( $(date +%s) - begun )) s; VmRSS at capture 50: ${rss[50]} KiB," \
+    "at capture $count: ${rss[$count]} KiB, growth $growth KiB (one frame: $frame_kib KiB)"
+[ "$growth" -le "$frame_kib" ] || fail "VmRSS grew by $growth KiB between capture 50 and $count"
+echo "soak: passed"
