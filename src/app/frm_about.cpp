@@ -11,9 +11,9 @@
 #include "button/skin_button.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
+#include "platform/screen/window_placement.h"
 #include "platform/system_colors.h"
 #include "platform/window_manager_hints.h"
-#include "platform/screen/window_placement.h"
 
 namespace qsc {
 
