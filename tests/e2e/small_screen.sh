@@ -1,7 +1,8 @@
 #!/bin/bash
-# On a screen smaller than the main window (320 x 200), the window is put at
-# the screen's top-left corner instead of being centred off-screen: its title
-# bar and the "Capture Image" button stay visible, at every scale factor.
+# On a screen smaller than the program's windows (320 x 200), the start-up
+# splash and the main window are put at the screen's top-left corner instead
+# of being centred off-screen: the main window's title bar and the "Capture
+# Image" button stay visible, at every scale factor.
 set -u
 session=$(mktemp -d)
 "$QSC_SOURCE_DIR/tests/support/x11-session.sh" start "$session/x11" --screen 320x200x24 --no-sound >/dev/null ||
@@ -24,7 +25,16 @@ frame_top_left() {
 
 for dpi in 96 144 192; do
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $dpi)"
-    start_program
+    rm -f "$STATE"
+    QSC_TEST_STATE_FILE=$STATE "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    PROGRAM_PID=$!
+    splash=$(wait_window Form2)
+    sleep 0.3
+    splash_corner=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x "," $NF }')
+    [ "$splash_corner" = "0,0" ] || fail "dpi $dpi: the splash starts at $splash_corner, expected 0,0"
+    MAIN_WINDOW=$(wait_window "Quenvaris Screen Capture")
+    wait_state main_visible 1
+    sleep 0.5
     corner=$(frame_top_left "$MAIN_WINDOW")
     [ "$corner" = "0,0" ] || fail "dpi $dpi: the main window's frame starts at $corner, expected 0,0"
     IFS=, read -r bx by bw bh <<<"$(state button.Capture)"
