@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "app/picture_image.h"
+#include "platform/image_io/bitmap_image.h"
 #include "platform/raster/color.h"
 #include "platform/rounding.h"
 #include "platform/screen/units.h"
@@ -26,7 +27,9 @@ frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::Framele
 
 void frmPreview::SetPicture(Picture picture) {
     picture_ = std::move(picture);
-    pictureImage_ = PictureToImage(picture_);
+    // A view of the picture's own pixels, not a copy: picture_ keeps them
+    // alive, and a large picture is held in memory once.
+    pictureImage_ = BitmapAsImage(picture_.Pixels(), picture_.GetPalette());
     RedrawImage();
     update();
 }
