@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line/command_line_capture.h"
+#include "app/command_line/command_line_parser.h"
 #include "app/program_windows.h"
 #include "platform/display_check.h"
 
 int main(int argc, char* argv[]) {
+    // Arguments ask for a capture (or help) without the main window.
+    if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv);
     const std::string problem = qsc::DisplayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());

@@ -4,37 +4,7 @@
 # still completes (the desktop's event sound, or silence, instead).
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
-
-[ -n "${PULSE_SERVER:-}" ] || fail "the test session has no sound server"
-
-# Peak amplitude (0..32767) of raw 16-bit mono samples.
-peak_of() {
-    python3 -c 'import array, sys
-samples = array.array("h", open(sys.argv[1], "rb").read())
-print(max((abs(s) for s in samples), default=0))' "$1"
-}
-
-record() {
-    parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=1 >"$1" &
-    RECORDER=$!
-    # Recording has begun once samples arrive.
-    for _ in $(seq 100); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "parec records nothing from nullsink.monitor"
-}
-stop_recording() {
-    kill "$RECORDER"
-    wait "$RECORDER" 2>/dev/null || true
-}
-# The sound is asynchronous: waits up to 10 s for a peak above $2 in file $1.
-wait_for_peak() {
-    for _ in $(seq 20); do
-        [ "$(peak_of "$1")" -gt "$2" ] && return 0
-        sleep 0.5
-    done
-}
+source "$(dirname "$0")/sound.sh.inc"
 
 start_program
 record "$WORK/silence.raw"

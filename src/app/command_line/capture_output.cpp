@@ -1,0 +1,74 @@
+#include "app/command_line/capture_output.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <unistd.h>
+
+#include "app/picture_files.h"
+#include "platform/image_io/atomic_write.h"
+#include "platform/image_io/bitmap_image.h"
+#include "platform/image_io/bmp_encoder.h"
+
+namespace qsc {
+
+namespace {
+
+constexpr char kStandardOutput[] = "-";
+
+QString WriteToStandardOutput(const Picture& picture) {
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return QStringLiteral("standard output cannot be written: %1").arg(out.errorString());
+    if (!WriteBmp(out, picture.Pixels(), picture.GetPalette()))
+        return QStringLiteral("standard output could not be written: %1").arg(out.errorString());
+    return QString();
+}
+
+// Encoded in memory first: the PNG library reports a failed write only as a
+// warning of its own, without the reason, where the file write says why.
+QString WritePng(const Picture& picture, const QString& path) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!BitmapAsImage(picture.Pixels(), picture.GetPalette()).save(&buffer, "PNG"))
+        return QStringLiteral("the picture could not be encoded as PNG");
+    return WriteFileAtomically(path, encoded);
+}
+
+}  // namespace
+
+bool IsStandardOutput(const QString& path) { return path == QLatin1String(kStandardOutput); }
+
+PictureFileFormat FormatForName(const QString& path) {
+    return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? PictureFileFormat::Png
+                                                                     : PictureFileFormat::Bitmap;
+}
+
+QString DatedCaptureName(const QDateTime& when, const QDir& folder) {
+    const QString stem = QStringLiteral("capture-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString name = stem + QStringLiteral(".bmp");
+    for (int n = 2; folder.exists(name); ++n) name = QStringLiteral("%1-%2.bmp").arg(stem).arg(n);
+    return folder.filePath(name);
+}
+
+QString WriteCapture(const Picture& picture, const QString& path) {
+    if (!HasPixelsToSave(picture)) return QStringLiteral("the capture holds no pixels; nothing was written");
+    if (IsStandardOutput(path)) return WriteToStandardOutput(picture);
+    if (FormatForName(path) == PictureFileFormat::Png) return WritePng(picture, path);
+    return SavePicture(picture, path);
+}
+
+QString CheckCaptureTarget(const QString& path) {
+    if (IsStandardOutput(path)) return QString();
+    const QFileInfo target(path);
+    if (target.isDir()) return QStringLiteral("%1 is a folder, not a file").arg(path);
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("%1 cannot be written: the folder %2 does not exist")
+            .arg(path, QDir::toNativeSeparators(target.absolutePath()));
+    return QString();
+}
+
+}  // namespace qsc

@@ -1,0 +1,187 @@
+#include "app/command_line/command_line_capture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "app/command_line/capture_output.h"
+#include "app/command_line/command_line_parser.h"
+#include "app/command_line/interactive_area.h"
+#include "capture/capture_windows.h"
+#include "platform/display_check.h"
+#include "platform/screen/screen_measures.h"
+#include "platform/screen/screen_windows.h"
+#include "platform/sound/sound_player.h"
+#include "platform/sound/wave_duration.h"
+
+#ifndef QSC_VERSION
+#error "QSC_VERSION (the build's version) must be defined"
+#endif
+
+namespace qsc {
+
+namespace {
+
+// The longest the shutter sound may hold the process, and what the sound
+// server takes to start playing.
+constexpr std::chrono::milliseconds kLongestShutterSound{3000};
+constexpr std::chrono::milliseconds kSoundLatency{150};
+
+int Status(ExitStatus status) { return static_cast<int>(status); }
+
+int Fail(ExitStatus status, const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(message));
+    return Status(status);
+}
+
+// The rectangle cut to the screen (empty when they share no pixel).
+Rect CutToScreen(const Rect& area, const PrimaryScreen& screen) {
+    const Rect bounds = BoxRect(screen.left, screen.top, screen.width, screen.height);
+    Rect cut{std::max(area.left, bounds.left), std::max(area.top, bounds.top), std::min(area.right, bounds.right),
+             std::min(area.bottom, bounds.bottom)};
+    return cut.IsEmpty() ? Rect{} : cut;
+}
+
+struct Capture {
+    Picture picture;
+    ExitStatus status = ExitStatus::Success;
+    QString error;  // set when status is not Success
+};
+
+Capture Captured(const Picture& picture) { return Capture{picture, ExitStatus::Success, QString()}; }
+Capture Failed(const QString& error) { return Capture{Picture(), ExitStatus::Failed, error}; }
+
+Capture CaptureArea(const Rect& area) {
+    const PrimaryScreen screen = ReadPrimaryScreen();
+    const Rect cut = CutToScreen(area, screen);
+    if (cut.IsEmpty())
+        return Failed(QStringLiteral("the area %1,%2,%3,%4 lies outside the screen (%5x%6)")
+                          .arg(area.left)
+                          .arg(area.top)
+                          .arg(area.Width())
+                          .arg(area.Height())
+                          .arg(screen.width)
+                          .arg(screen.height));
+    const std::unique_ptr<WindowPixelSource> desktop = OpenWindowPixels(GetDesktopWindow());
+    return Captured(GrabWindowArea(*desktop, 0, cut.left, cut.top, cut.Width(), cut.Height()));
+}
+
+Capture CaptureOnce(const CaptureRequest& request, const std::function<void()>& playShutterSound) {
+    switch (request.mode) {
+    case CaptureMode::Desktop:
+        return Captured(GrabDesktop());
+    case CaptureMode::ActiveWindow: {
+        if (GetForegroundWindow() == 0) return Failed(QStringLiteral("there is no active window to capture"));
+        Capture capture = Captured(GrabForegroundWindow());
+        if (capture.picture.PixelWidth() <= 0 || capture.picture.PixelHeight() <= 0)
+            return Failed(QStringLiteral("the active window has no pixels on the screen"));
+        return capture;
+    }
+    case CaptureMode::Area:
+        return CaptureArea(request.area);
+    case CaptureMode::InteractiveArea: {
+        const std::optional<Picture> picture = SelectAreaOnFrozenScreen(playShutterSound);
+        if (!picture) return Failed(QStringLiteral("the area selection was cancelled; nothing was written"));
+        if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
+            return Failed(QStringLiteral("the selected area is empty; nothing was written"));
+        return Captured(*picture);
+    }
+    }
+    return Failed(QStringLiteral("unknown capture"));
+}
+
+int RunCapture(const CaptureRequest& request, char* programPath) {
+    if (const std::string problem = DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return Status(ExitStatus::BadArguments);
+    }
+    if (IsStandardOutput(request.output) && isatty(STDOUT_FILENO))
+        return Fail(ExitStatus::BadArguments,
+                    QStringLiteral("standard output is a terminal; send the picture to a file or a pipe"));
+    if (const QString problem = CheckCaptureTarget(request.output); !request.output.isEmpty() && !problem.isEmpty())
+        return Fail(ExitStatus::Failed, problem);
+
+    // A write that fails half-way (a closed pipe, a file-size limit) must
+    // come back as an error, so the partial file is removed and we say so;
+    // the default actions of these signals would end the process silently.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Only the interactive selection shows a window and needs the widgets;
+    // the other captures run without a window system client of Qt's at all,
+    // so nothing of the program can ever appear on the screen.
+    int applicationArgc = 1;
+    char* applicationArgv[] = {programPath, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (request.mode == CaptureMode::InteractiveArea) {
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        application = std::make_unique<QApplication>(applicationArgc, applicationArgv);
+    } else {
+        application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("QuenvarisScreenCapture"));
+
+    if (ReadPrimaryScreen().width <= 0)
+        return Fail(ExitStatus::BadArguments, QStringLiteral("no display found: there is no screen to capture"));
+
+    if (request.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(request.delaySeconds));
+
+    // The sound plays while the file is written; the process then waits for
+    // its end, since exiting would cut it off.
+    std::unique_ptr<SoundPlayer> sound;
+    std::chrono::steady_clock::time_point soundEnds;
+    const std::function<void()> playShutterSound = [&sound, &soundEnds, &request] {
+        if (!request.sound) return;
+        const std::string file = (QCoreApplication::applicationDirPath() + QStringLiteral("/camera.wav")).toStdString();
+        sound = std::make_unique<SoundPlayer>();
+        sound->PlayFileAsync(file);
+        // The desktop's event sound, played when the file is missing, is
+        // allowed a second; the server's latency comes on top.
+        soundEnds = std::chrono::steady_clock::now() +
+                    std::min<std::chrono::milliseconds>(WaveDuration(file).value_or(std::chrono::seconds(1)),
+                                                        kLongestShutterSound) +
+                    kSoundLatency;
+    };
+    const Capture capture = CaptureOnce(request, playShutterSound);
+    if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
+    if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
+
+    const QString path =
+        request.output.isEmpty() ? DatedCaptureName(QDateTime::currentDateTime(), QDir::current()) : request.output;
+    const QString error = WriteCapture(capture.picture, path);
+    if (sound) std::this_thread::sleep_until(soundEnds);
+    if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);
+    return Status(ExitStatus::Success);
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral(QSC_VERSION));
+    switch (parsed.kind) {
+    case ParsedCommandLine::Kind::PrintText:
+        std::fputs(qPrintable(parsed.text), stdout);
+        return Status(ExitStatus::Success);
+    case ParsedCommandLine::Kind::Error:
+        std::fprintf(stderr, "%s\n", qPrintable(parsed.text));
+        return Status(ExitStatus::BadArguments);
+    case ParsedCommandLine::Kind::Capture:
+        break;
+    }
+    return RunCapture(parsed.request, argv[0]);
+}
+
+}  // namespace qsc

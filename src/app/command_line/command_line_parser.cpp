@@ -1,0 +1,226 @@
+#include "app/command_line/command_line_parser.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace qsc {
+
+namespace {
+
+// Longest wait --delay accepts: a day.
+constexpr double kMaxDelaySeconds = 24 * 60 * 60;
+
+ParsedCommandLine Error(const QString& message) {
+    ParsedCommandLine parsed;
+    parsed.kind = ParsedCommandLine::Kind::Error;
+    parsed.text = QStringLiteral("%1: %2").arg(QLatin1String(kProgramName), message);
+    return parsed;
+}
+
+ParsedCommandLine Text(const QString& text) {
+    ParsedCommandLine parsed;
+    parsed.kind = ParsedCommandLine::Kind::PrintText;
+    parsed.text = text;
+    return parsed;
+}
+
+// --area takes its rectangle optionally, which QCommandLineParser cannot
+// express, and a rectangle may start with a minus sign, which it would read
+// as options. So the rectangle is taken out of the list first: "--area=R", or
+// "--area" followed by an argument that is not an option (a minus sign
+// followed by a digit counts as a number). What is left goes to the parser,
+// with --area as a plain switch.
+struct AreaArgument {
+    QStringList rest;
+    QStringList values;  // every rectangle given
+};
+
+AreaArgument TakeAreaArgument(const QStringList& arguments, const QStringList& optionsWithValues) {
+    AreaArgument result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || argument == QLatin1String("--")) {
+            // The program's path; after "--" nothing is an option.
+            if (i != 0) {
+                result.rest += arguments.mid(i);
+                break;
+            }
+            result.rest += argument;
+            continue;
+        }
+        if (optionsWithValues.contains(argument) && i + 1 < arguments.size()) {
+            result.rest << argument << arguments[i + 1];
+            ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--area="))) {
+            result.rest += QStringLiteral("--area");
+            result.values += argument.mid(7);
+            continue;
+        }
+        result.rest += argument;
+        if (argument == QLatin1String("--area") && i + 1 < arguments.size()) {
+            const QString& next = arguments[i + 1];
+            const bool isOption = next.startsWith(QLatin1Char('-')) && !(next.size() > 1 && next[1].isDigit());
+            if (!isOption) {
+                result.values += next;
+                ++i;
+            }
+        }
+    }
+    return result;
+}
+
+// "X,Y,WIDTH,HEIGHT": four whole numbers, width and height at least 1, the
+// rectangle within the range of screen coordinates.
+std::optional<Rect> ParseArea(const QString& text, QString& error) {
+    static const QRegularExpression pattern(QStringLiteral("^(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        error = QStringLiteral("--area needs X,Y,WIDTH,HEIGHT (four whole numbers), not '%1'").arg(text);
+        return std::nullopt;
+    }
+    qint64 values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = match.captured(i + 1).toLongLong(&ok);
+        if (!ok) values[i] = std::numeric_limits<qint64>::max();
+    }
+    if (values[2] <= 0 || values[3] <= 0) {
+        error = QStringLiteral("--area: width and height must be at least 1, not %1x%2")
+                    .arg(match.captured(3), match.captured(4));
+        return std::nullopt;
+    }
+    constexpr qint64 kLimit = std::numeric_limits<int32_t>::max();
+    const bool fits = std::llabs(values[0]) <= kLimit && std::llabs(values[1]) <= kLimit &&
+                      values[0] + values[2] <= kLimit && values[1] + values[3] <= kLimit;
+    if (!fits) {
+        error = QStringLiteral("--area: '%1' lies beyond any screen").arg(text);
+        return std::nullopt;
+    }
+    return BoxRect(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
+                   static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3]));
+}
+
+// The value of an option that may be given once.
+std::optional<QString> SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                   QString& error) {
+    const QStringList values = parser.values(option);
+    if (values.size() > 1) {
+        error = QStringLiteral("--%1 is given more than once").arg(option.names().constLast());
+        return std::nullopt;
+    }
+    return values.isEmpty() ? QString() : values.first();
+}
+
+}  // namespace
+
+bool HasCommandLine(int argc, const char* const* argv) { return argc > 1 && argv != nullptr; }
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& version) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Captures the screen, the active window or an area of the screen into a picture file, "
+        "without showing a window. Started without arguments, it opens its main window."));
+    const QCommandLineOption desktop(QStringLiteral("desktop"), QStringLiteral("Capture the whole screen."));
+    const QCommandLineOption window(QStringLiteral("window"),
+                                   QStringLiteral("Capture the active window with its frame and title bar, "
+                                                  "as much of it as lies on the screen."));
+    const QCommandLineOption area(
+        QStringLiteral("area"),
+        QStringLiteral("Capture the rectangle X,Y,WIDTH,HEIGHT of the screen, in device pixels, cut to the "
+                       "screen (--area=X,Y,WIDTH,HEIGHT or --area X,Y,WIDTH,HEIGHT). Without a rectangle, "
+                       "drag one over a still image of the screen; Escape or a right click cancels."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the picture to FILE: PNG when the name ends in .png, otherwise a Windows "
+                       "bitmap (24-bit, or 8-bit with a palette on a 256-colour screen); '-' writes the "
+                       "bitmap to standard output. Default: a name with the date and time in the current "
+                       "folder. An existing file is replaced only by a complete new one."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption delay(QStringList{QStringLiteral("d"), QStringLiteral("delay")},
+                                   QStringLiteral("Wait SECONDS (a number, fractions allowed) before capturing."),
+                                   QStringLiteral("SECONDS"));
+    const QCommandLineOption sound(QStringLiteral("sound"), QStringLiteral("Play the shutter sound."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Show the program's version and exit."));
+    parser.addOptions({desktop, window, area, output, delay, sound, help, versionOption});
+
+    const AreaArgument taken = TakeAreaArgument(
+        arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay")});
+    if (!parser.parse(taken.rest)) return Error(parser.errorText() + QStringLiteral(" (see --help)"));
+    if (!parser.positionalArguments().isEmpty())
+        return Error(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // The usage line names the program, however it was started.
+        const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
+        text.replace(0, usageEnd,
+                     QStringLiteral("Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]")
+                         .arg(QLatin1String(kProgramName)));
+        text += QStringLiteral(
+                    "\nExamples:\n"
+                    "  %1 --desktop -o shot.png\n"
+                    "  %1 --window --delay 3 -o window.bmp\n"
+                    "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
+                    "  %1 --area --sound\n"
+                    "\nExit status: 0 the picture was written; 1 the capture or the write failed, or the\n"
+                    "area selection was cancelled; 2 bad arguments or no display.\n")
+                    .arg(QLatin1String(kProgramName));
+        return Text(text);
+    }
+    if (parser.isSet(versionOption)) return Text(QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName), version));
+
+    ParsedCommandLine parsed;
+    parsed.kind = ParsedCommandLine::Kind::Capture;
+    CaptureRequest& request = parsed.request;
+    const int modes = (parser.isSet(desktop) ? 1 : 0) + (parser.isSet(window) ? 1 : 0) + (parser.isSet(area) ? 1 : 0);
+    if (modes == 0) return Error(QStringLiteral("say what to capture: --desktop, --window or --area (see --help)"));
+    if (modes > 1) return Error(QStringLiteral("choose only one of --desktop, --window and --area"));
+    if (parser.isSet(desktop)) request.mode = CaptureMode::Desktop;
+    if (parser.isSet(window)) request.mode = CaptureMode::ActiveWindow;
+    if (parser.isSet(area)) {
+        if (taken.values.size() > 1) return Error(QStringLiteral("--area is given more than once"));
+        if (taken.values.isEmpty()) {
+            request.mode = CaptureMode::InteractiveArea;
+        } else {
+            QString error;
+            const std::optional<Rect> rect = ParseArea(taken.values.first(), error);
+            if (!rect) return Error(error);
+            request.mode = CaptureMode::Area;
+            request.area = *rect;
+        }
+    }
+
+    QString error;
+    const std::optional<QString> file = SingleValue(parser, output, error);
+    if (!file) return Error(error);
+    if (parser.isSet(output) && file->isEmpty()) return Error(QStringLiteral("--output needs a file name"));
+    request.output = *file;
+
+    const std::optional<QString> seconds = SingleValue(parser, delay, error);
+    if (!seconds) return Error(error);
+    if (!seconds->isEmpty()) {
+        bool ok = false;
+        request.delaySeconds = seconds->toDouble(&ok);
+        if (!ok || !std::isfinite(request.delaySeconds) || request.delaySeconds < 0 ||
+            request.delaySeconds > kMaxDelaySeconds)
+            return Error(QStringLiteral("--delay needs a number of seconds from 0 to %1, not '%2'")
+                             .arg(kMaxDelaySeconds)
+                             .arg(*seconds));
+    }
+    request.sound = parser.isSet(sound);
+    return parsed;
+}
+
+}  // namespace qsc

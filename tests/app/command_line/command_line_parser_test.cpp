@@ -1,0 +1,133 @@
+// The command line as a user types it: which capture each valid line asks
+// for, and the one-line error (status 2) of each bad one.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "app/command_line/command_line_parser.h"
+
+namespace qsc {
+namespace {
+
+ParsedCommandLine Parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("/usr/bin/quenvaris-screen-capture"));
+    return ParseCommandLine(arguments, QStringLiteral("9.8.7"));
+}
+
+struct ValidCase {
+    const char* name;
+    QStringList arguments;
+    CaptureMode mode;
+    Rect area;
+    QString output;
+    double delay;
+    bool sound;
+};
+
+class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
+
+TEST_P(ValidCommandLine, AsksForTheCapture) {
+    const ValidCase& c = GetParam();
+    const ParsedCommandLine parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::Capture) << qPrintable(parsed.text);
+    EXPECT_EQ(parsed.request.mode, c.mode);
+    if (c.mode == CaptureMode::Area) EXPECT_EQ(parsed.request.area, c.area);
+    EXPECT_EQ(parsed.request.output, c.output);
+    EXPECT_DOUBLE_EQ(parsed.request.delaySeconds, c.delay);
+    EXPECT_EQ(parsed.request.sound, c.sound);
+}
+
+const ValidCase kValid[] = {
+    {"desktop", {"--desktop"}, CaptureMode::Desktop, {}, "", 0, false},
+    {"desktop_to_file", {"--desktop", "-o", "shot.bmp"}, CaptureMode::Desktop, {}, "shot.bmp", 0, false},
+    {"window_png_sound", {"--window", "--output=a b.png", "--sound"}, CaptureMode::ActiveWindow, {}, "a b.png", 0, true},
+    {"options_before_mode", {"-o", "x.bmp", "--delay", "2", "--desktop"}, CaptureMode::Desktop, {}, "x.bmp", 2, false},
+    {"area", {"--area", "10,20,30,40"}, CaptureMode::Area, BoxRect(10, 20, 30, 40), "", 0, false},
+    {"area_equals", {"--area=0,0,1,1", "-o", "-"}, CaptureMode::Area, BoxRect(0, 0, 1, 1), "-", 0, false},
+    {"area_negative_corner", {"--area", "-5,-6,30,40"}, CaptureMode::Area, BoxRect(-5, -6, 30, 40), "", 0, false},
+    {"area_after_output", {"-o", "f.png", "--area", "1,2,3,4"}, CaptureMode::Area, BoxRect(1, 2, 3, 4), "f.png", 0, false},
+    {"interactive_area", {"--area"}, CaptureMode::InteractiveArea, {}, "", 0, false},
+    {"interactive_area_then_option", {"--area", "-o", "f.bmp"}, CaptureMode::InteractiveArea, {}, "f.bmp", 0, false},
+    {"file_named_like_an_option", {"-o", "--area", "--desktop"}, CaptureMode::Desktop, {}, "--area", 0, false},
+    {"fractional_delay", {"--desktop", "-d", "0.25"}, CaptureMode::Desktop, {}, "", 0.25, false},
+    {"zero_delay", {"--window", "--delay=0"}, CaptureMode::ActiveWindow, {}, "", 0, false},
+    {"same_mode_twice", {"--desktop", "--desktop"}, CaptureMode::Desktop, {}, "", 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ValidCommandLine, testing::ValuesIn(kValid),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    QStringList arguments;
+    const char* says;  // a part of the error line
+};
+
+class BadCommandLine : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, IsOneErrorLine) {
+    const BadCase& c = GetParam();
+    const ParsedCommandLine parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::Error);
+    EXPECT_TRUE(parsed.text.startsWith(QStringLiteral("quenvaris-screen-capture: "))) << qPrintable(parsed.text);
+    EXPECT_FALSE(parsed.text.contains(QLatin1Char('\n'))) << qPrintable(parsed.text);
+    EXPECT_TRUE(parsed.text.contains(QLatin1String(c.says))) << qPrintable(parsed.text);
+}
+
+const BadCase kBad[] = {
+    {"unknown_option", {"--desktop", "--bogus"}, "bogus"},
+    {"unknown_short_option", {"-x"}, "'x'"},
+    {"area_three_numbers", {"--area", "1,2,3"}, "X,Y,WIDTH,HEIGHT"},
+    {"area_five_numbers", {"--area=1,2,3,4,5"}, "X,Y,WIDTH,HEIGHT"},
+    {"area_not_numbers", {"--area", "a,b,c,d"}, "X,Y,WIDTH,HEIGHT"},
+    {"area_negative_width", {"--area", "1,2,-3,4"}, "at least 1"},
+    {"area_negative_height", {"--area=1,2,3,-4"}, "at least 1"},
+    {"area_zero_width", {"--area", "1,2,0,4"}, "at least 1"},
+    {"area_beyond_range", {"--area", "2147483000,0,1000,1"}, "beyond"},
+    {"area_number_too_long", {"--area", "99999999999999999999,0,1,1"}, "beyond"},
+    {"area_twice", {"--area", "1,2,3,4", "--area", "5,6,7,8"}, "more than once"},
+    {"desktop_and_window", {"--desktop", "--window"}, "only one"},
+    {"area_and_desktop", {"--area", "1,2,3,4", "--desktop"}, "only one"},
+    {"interactive_area_and_window", {"--window", "--area"}, "only one"},
+    {"no_mode", {"-o", "x.bmp"}, "--desktop, --window or --area"},
+    {"stray_argument", {"--desktop", "shot.bmp"}, "unexpected argument 'shot.bmp'"},
+    {"output_without_value", {"--desktop", "-o"}, "-o"},
+    {"output_empty", {"--desktop", "-o", ""}, "file name"},
+    {"output_twice", {"--desktop", "-o", "a.bmp", "--output", "b.bmp"}, "more than once"},
+    {"negative_delay", {"--desktop", "--delay", "-1"}, "--delay"},
+    {"delay_not_a_number", {"--desktop", "--delay", "soon"}, "--delay"},
+    {"delay_infinite", {"--desktop", "--delay", "inf"}, "--delay"},
+    {"delay_nan", {"--desktop", "--delay", "nan"}, "--delay"},
+    {"delay_over_a_day", {"--desktop", "--delay", "86401"}, "--delay"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine, testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineText, HelpNamesEveryOptionAndTheExitStatuses) {
+    for (const char* option : {"--help", "-h"}) {
+        const ParsedCommandLine parsed = Parse({QString::fromLatin1(option)});
+        ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::PrintText) << option;
+        EXPECT_TRUE(parsed.text.startsWith(QStringLiteral("Usage: quenvaris-screen-capture "))) << qPrintable(parsed.text);
+        for (const char* name : {"--desktop", "--window", "--area", "--output", "--delay", "--sound", "--version"})
+            EXPECT_TRUE(parsed.text.contains(QLatin1String(name))) << name;
+        EXPECT_TRUE(parsed.text.contains(QStringLiteral("Exit status: 0"))) << qPrintable(parsed.text);
+        EXPECT_TRUE(parsed.text.endsWith(QLatin1Char('\n')));
+    }
+}
+
+TEST(CommandLineText, VersionIsTheBuildsVersion) {
+    for (const char* option : {"--version", "-v"}) {
+        const ParsedCommandLine parsed = Parse({QString::fromLatin1(option)});
+        ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::PrintText) << option;
+        EXPECT_EQ(parsed.text, QStringLiteral("quenvaris-screen-capture 9.8.7\n"));
+    }
+}
+
+TEST(CommandLineText, AnyArgumentMeansTheCommandLineDecides) {
+    const char* none[] = {"quenvaris-screen-capture", nullptr};
+    const char* one[] = {"quenvaris-screen-capture", "--help", nullptr};
+    EXPECT_FALSE(HasCommandLine(1, none));
+    EXPECT_TRUE(HasCommandLine(2, one));
+}
+
+}  // namespace
+}  // namespace qsc

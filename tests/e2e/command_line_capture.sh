@@ -1,0 +1,87 @@
+#!/bin/bash
+# The command line's non-interactive captures at scale factors 1, 1.5 and 2:
+# --desktop and --area with given rectangles (inside, touching the edges,
+# partly outside: cut to the screen) write files equal to the screen pixel for
+# pixel, as bitmap and as PNG; -o - pipes a valid bitmap; without -o a dated
+# name lands in the current folder; no window of the program is ever mapped.
+source "$(dirname "$0")/lib.sh.inc"
+source "$(dirname "$0")/command_line.sh.inc"
+
+W=$SCREEN_W H=$SCREEN_H
+# requested rectangle | what lands in the file, cut to the screen
+areas=(
+    "100,50,300,200|100,50,300,200"
+    "0,0,64,48|0,0,64,48"
+    "$((W - 300)),$((H - 200)),300,200|$((W - 300)),$((H - 200)),300,200"
+    "$((W - 80)),$((H - 100)),300,200|$((W - 80)),$((H - 100)),80,100"
+    "-30,-20,100,80|0,0,70,60"
+    "-10,$((H - 5)),50,40|0,$((H - 5)),40,5"
+    "-10,-10,$((W + 20)),$((H + 20))|0,0,$W,$H"
+    "17,9,1,1|17,9,1,1"
+)
+
+# Every map of a top-level window on the screen is logged while the captures run.
+xev -root -event substructure >"$WORK/maps" 2>&1 &
+watcher=$!
+sleep 0.5
+
+# The whole table at scale factor 1; at 1.5 and 2 (which must change nothing:
+# the rectangles are device pixels) the desktop and the cut rectangles.
+for dpi in 96 144 192; do
+    set_dpi "$dpi"
+    cases=("${areas[@]}")
+    [ "$dpi" = 96 ] || cases=("${areas[0]}" "${areas[3]}" "${areas[4]}")
+    for ext in bmp png; do
+        run --desktop -o "$WORK/desktop-$dpi.$ext"
+        expect_status "--desktop -o .$ext at $dpi dpi" 0
+        [ ! -s "$WORK/out" ] || fail "--desktop printed on standard output"
+        expect_pattern_area "$WORK/desktop-$dpi.$ext" "0,0,$W,$H"
+        for entry in "${cases[@]}"; do
+            asked=${entry%|*} expected=${entry#*|}
+            run --area "$asked" -o "$WORK/area.$ext"
+            expect_status "--area $asked -o .$ext at $dpi dpi" 0
+            expect_pattern_area "$WORK/area.$ext" "$expected"
+            rm -f "$WORK/area.$ext"
+        done
+    done
+done
+set_dpi 96
+# PNG files are PNG, and the bitmap is 24-bit (the screen has 24 bits).
+head -c 4 "$WORK/desktop-96.png" | grep -q PNG || fail "a .png name did not give a PNG file"
+[ "$(head -c 2 "$WORK/desktop-96.bmp")" = BM ] || fail "the bitmap file is not a bitmap"
+[ "$(od -An -tu2 -j28 -N2 "$WORK/desktop-96.bmp" | tr -d ' ')" = 24 ] || fail "the bitmap is not 24-bit"
+
+# Standard output carries the bitmap into a pipe.
+"$PROGRAM" --area=10,20,200,100 -o - 2>"$WORK/err" | /usr/bin/convert bmp:- "$WORK/piped.png" ||
+    fail "--area -o - | convert failed: $(cat "$WORK/err")"
+expect_pattern_area "$WORK/piped.png" "10,20,200,100"
+"$PROGRAM" --desktop -o - >"$WORK/piped.bmp" 2>"$WORK/err" || fail "--desktop -o -: $(cat "$WORK/err")"
+[ "$(head -c 2 "$WORK/piped.bmp")" = BM ] || fail "-o - wrote no bitmap"
+[ "$(stat -c %s "$WORK/piped.bmp")" = $((54 + (W * 3 + 3) / 4 * 4 * H)) ] || fail "-o - wrote $(stat -c %s "$WORK/piped.bmp") bytes"
+expect_pattern_area "$WORK/piped.bmp" "0,0,$W,$H"
+
+# Without -o: a name with the date and time, in the current folder.
+mkdir "$WORK/here"
+(cd "$WORK/here" && "$PROGRAM" --desktop) || fail "--desktop without -o failed"
+first=$(ls "$WORK/here")
+expect_pattern_area "$WORK/here/$first" "0,0,$W,$H"
+(cd "$WORK/here" && "$PROGRAM" --area 5,5,20,10) || fail "--area without -o failed"
+mapfile -t written < <(ls "$WORK/here")
+[ "${#written[@]}" = 2 ] || fail "without -o: ${written[*]}"
+for name in "${written[@]}"; do
+    [[ $name =~ ^capture-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-2)?\.bmp$ ]] || fail "without -o the file is called $name"
+done
+
+# The watcher sees a window that is mapped (a test window of another process),
+# but none was mapped while the captures ran.
+kill "$watcher"; wait "$watcher" 2>/dev/null || true
+grep -q MapNotify "$WORK/maps" && fail "a window was mapped during the captures: $(grep -A2 MapNotify "$WORK/maps" | head -5)"
+xev -root -event substructure >"$WORK/maps" 2>&1 &
+watcher=$!
+sleep 0.5
+"$QSC_BIN_DIR/qsc-test-window" 50 40 3 QscCliControl >/dev/null &
+wait_window QscCliControl >/dev/null
+sleep 0.3
+kill "$watcher"; wait "$watcher" 2>/dev/null || true
+grep -q MapNotify "$WORK/maps" || fail "the map watcher does not see windows being mapped"
+echo "ok: desktop, ${#areas[@]} areas, bitmap and PNG, standard output, dated names at 96/144/192 dpi; no window mapped"
