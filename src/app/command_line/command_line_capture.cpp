@@ -146,8 +146,10 @@ int RunCapture(const CaptureRequest& request, char* programPath) {
         const std::string file = (QCoreApplication::applicationDirPath() + QStringLiteral("/camera.wav")).toStdString();
         sound = std::make_unique<SoundPlayer>();
         sound->PlayFileAsync(file);
-        // The desktop's event sound, played when the file is missing, is
-        // allowed a second; the server's latency comes on top.
+        // Once the sound server has it, it plays for the file's length (the
+        // desktop's event sound, played when the file is missing, is allowed
+        // a second), plus the server's latency.
+        sound->WaitUntilIdle();
         soundEnds = std::chrono::steady_clock::now() +
                     std::min<std::chrono::milliseconds>(WaveDuration(file).value_or(std::chrono::seconds(1)),
                                                         kLongestShutterSound) +

@@ -31,7 +31,9 @@ TEST_P(ValidCommandLine, AsksForTheCapture) {
     const ParsedCommandLine parsed = Parse(c.arguments);
     ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::Capture) << qPrintable(parsed.text);
     EXPECT_EQ(parsed.request.mode, c.mode);
-    if (c.mode == CaptureMode::Area) EXPECT_EQ(parsed.request.area, c.area);
+    if (c.mode == CaptureMode::Area) {
+        EXPECT_EQ(parsed.request.area, c.area);
+    }
     EXPECT_EQ(parsed.request.output, c.output);
     EXPECT_DOUBLE_EQ(parsed.request.delaySeconds, c.delay);
     EXPECT_EQ(parsed.request.sound, c.sound);
