@@ -3,14 +3,14 @@
 #   make test  - install missing packages, build, run every test (unit and X11)
 #   make deps  - install the missing Debian packages only
 #   make bench - build and run the benchmarks on the current $DISPLAY
-#   make fuzz / make sanitize - long runs, not part of make test (README: Hardening)
+#   make fuzz / make sanitize / make soak - long runs, not part of make test (README: Hardening)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Rebuilds in several work trees share compiled objects through ccache when it is there.
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
 
-.PHONY: all deps configure build run test bench clean fuzz sanitize
+.PHONY: all deps configure build run test bench clean fuzz sanitize soak
 
 all: build
 
@@ -43,3 +43,6 @@ fuzz: deps
 
 sanitize: deps
 	nice -n 15 tools/run-sanitized-tests.sh build-sanitize
+
+soak: build
+	tools/soak.sh $(BUILD)/bin

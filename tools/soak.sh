@@ -24,6 +24,16 @@ cleanup() {
     rm -rf "$WORK" "$session"
 }
 trap cleanup EXIT
+# On a failure, keep what the screen and the program showed.
+failure_dir=${QSC_SOAK_FAILURES:-/tmp/qsc-soak-failure}
+fail() {
+    echo "FAIL: $*" >&2
+    mkdir -p "$failure_dir"
+    screenshot "$failure_dir/screen.png" 2>/dev/null || true
+    cp "$STATE" "$failure_dir/state" 2>/dev/null || true
+    echo "screen and program state kept in $failure_dir" >&2
+    exit 1
+}
 
 frame_kib=$((SCREEN_W * SCREEN_H * 4 / 1024))
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$PROGRAM_PID/status"; }
