@@ -81,6 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Text1->setVisible(false);
     Label20 = MakeSiteLabel(Toolbar1);
     SkinButton1 = PlaceDonateButton(Toolbar1);
+    connect(SkinButton1, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
 
     resize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
     CentreOnScreen();

@@ -13,9 +13,12 @@ SkinButton::SkinButton(QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FF
     designFont.setPointSizeF(8.25);
     setFont(designFont);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The control takes the focus by Tab and by click.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-SkinButton::~SkinButton() = default;
+// The control's end: its message interception stops here (skin_button_hover.cpp).
+SkinButton::~SkinButton() { hooks_.DetachAllHooks(); }
 
 namespace {
 
@@ -61,6 +64,7 @@ void SkinButton::SetStyle(int32_t NewStyle) {
 
 void SkinButton::SetCaption(const QString& NewCaption) {
     props_.Caption = NewCaption;
+    UpdateAccessKeys();
     NoticeLayoutAndRepaint(QStringLiteral("Caption"));
 }
 
@@ -136,9 +140,20 @@ void SkinButton::SetFontHighlightColor(Color lFontHighlightColor) {
 
 void SkinButton::SetToolTipText(const QString& sToolTipText) {
     props_.ToolTipText = sToolTipText;
-    // The control's own tooltip (shown while the pointer is over it) picks
-    // the text up when it is next shown.
-    NoticeAndRepaint(QStringLiteral("ToolTipText"));
+    RunFollowUps([&] {
+        // With hover tracking the container's text is where the next tooltip
+        // takes its text from (skin_button_tooltip.cpp), so it gets the new
+        // text too, and a tooltip in use is made again with it (which hands
+        // the text over and leaves the container's text empty). Without
+        // tracking (in a designer) there is no hand-over: the text stays the
+        // control's own and is stored with it.
+        if (state_.CanTrackMouse) {
+            SetContainerToolTipText(sToolTipText);
+            if (state_.MouseInside) ShowTip();
+        }
+        Notice(QStringLiteral("ToolTipText"));
+        Refresh();
+    });
 }
 
 void SkinButton::SetToolTipTitle(const QString& sTooltipTitle) {

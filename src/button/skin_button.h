@@ -3,22 +3,27 @@
 // internal state, stores and reads its settings through a PropertyBag, paints
 // its face on a Surface (Refresh) and shows that surface as its widget.
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "button/property_bag.h"
 #include "button/skin_button_properties.h"
 #include "capture/picture.h"
+#include "platform/hooks/hook_table.h"
+#include "platform/hooks/hooked_message_sink.h"
 #include "platform/raster/surface.h"
 
 namespace qsc {
 
 class AboutPanel;
+class TooltipWindow;
 
-class SkinButton : public QWidget {
+class SkinButton : public QWidget, public HookedMessageSink {
     Q_OBJECT
 
 public:
@@ -164,6 +169,73 @@ private:
     AmbientProperties ambient_;
     int16_t mouse_pointer_ = 0;
     qsc::Surface surface_;
+
+    // --- Input, hover tracking and the control's own tooltip ---------------
+    // (skin_button_input.cpp, skin_button_hover.cpp, skin_button_tooltip.cpp)
+public:
+    // The intercepted messages of the control's window, after the window's
+    // own handling: colour and theme changes repaint; the first pointer
+    // movement makes the control hot, raises MouseEnter and shows the tooltip;
+    // the leave notice makes it normal, hides the tooltip, raises MouseLeave.
+    void OnHookedMessage(bool bBefore, bool& bHandled, int32_t& lReturn, QWidget* lng_hWnd,
+                         int32_t& uMsg, intptr_t& wParam, intptr_t& lParam) override;
+    // The ambient-change notice: "DisplayAsDefault" repaints.
+    void AmbientChanged(const QString& name);
+    // The container's side of the ambient properties (each sends the notice).
+    void SetAmbientUserMode(bool userMode);
+    void SetAmbientDisplayAsDefault(bool displayAsDefault);
+    // The container uses the control as its default (Enter) or cancel
+    // (Escape) button: those keys then reach it as access keys.
+    void SetContainerDefault(bool isDefault);
+    void SetContainerCancel(bool isCancel);
+    // The interception table of the control (its own window, once set up).
+    const HookTable& Hooks() const { return hooks_; }
+    // The tooltip window while the pointer is over the control, else null.
+    TooltipWindow* TipWindow() const;
+
+signals:
+    void Click();
+    void MouseEnter();
+    void MouseLeave();
+    // A paint of the face finished in this state (render/refresh.cpp).
+    void Painted(int32_t paintState);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The run time's notices, by their names.
+    void MouseDown(int32_t button);
+    void MouseUp(int32_t button, bool releasedOverControl);
+    void ClickNotice();  // the internal click
+    void DblClick();
+    void KeyDown(int key);
+    void KeyUp(int key);
+    void AccessKeyPress();
+    // Registers the caption's access key (and Enter/Escape when default or
+    // cancel button) as the control's shortcuts.
+    void UpdateAccessKeys();
+    // Set-up of hover tracking and interception at the end of reading the
+    // settings (user mode only); teardown at destruction.
+    void SetUpHoverTracking();
+    void RequestLeaveNotice();
+    void ShowTip();
+    void HideTip();
+
+    HookTable hooks_;
+    QPointer<TooltipWindow> tipWindow_;
+    std::vector<int> accessKeyIds_;
+    bool containerDefault_ = false;
+    bool containerCancel_ = false;
+    bool releaseEndsDoubleClick_ = false;
+    // --- end of input, hover tracking and tooltip ----------------------------
 };
 
 }  // namespace qsc

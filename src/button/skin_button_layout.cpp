@@ -48,7 +48,12 @@ void SkinButton::showEvent(QShowEvent*) {
     RunStep([&] { Layout(); });
 }
 
-void SkinButton::hideEvent(QHideEvent*) { state_.IsShown = false; }
+void SkinButton::hideEvent(QHideEvent*) {
+    state_.IsShown = false;
+    // The container's tooltip text is given back (it is empty while the
+    // control's own tooltip is up).
+    SetContainerToolTipText(props_.ToolTipText);
+}
 
 void SkinButton::HandleResize() {
     surface_.Resize(this->width(), this->height());

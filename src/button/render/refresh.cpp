@@ -62,6 +62,7 @@ void SkinButton::Refresh() {
             // 7-8. The icon and then the caption are drawn over the face.
             PlaceIcon(*this);
             DrawCaption(*this);
+            emit Painted(state_.PaintState);
         }
     } catch (...) {
         // A failing paint abandons the rest of that paint.
