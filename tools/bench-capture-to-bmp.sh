@@ -1,18 +1,22 @@
 #!/bin/bash
-# Whole-process capture benchmark: build/bin/capture-to-bmp PATH against
-# `scrot -o PATH.bmp`, both grabbing a private 3840x2160 Xvfb screen and
-# writing a bitmap file, timed in the same run. Goal: capture-to-bmp at least
-# 5 times faster than scrot. The server runs with -noreset for the whole run,
-# so no process pays for a server reset after the one before, and the
-# pattern on the root window stays there for both tools to capture.
+# Whole-process capture benchmark: what a user's script runs,
+# `quenvaris-screen-capture --desktop -o FILE`, against `scrot -o FILE` and
+# `maim FILE`, each grabbing a private 3840x2160 Xvfb screen and writing the
+# file, timed alternately in the same run; first as a bitmap (FILE.bmp), then
+# as PNG (FILE.png). Goal: the bitmap at least 5 times faster than scrot's.
+# The server runs with -noreset for the whole run, so no process pays for a
+# server reset after the one before, and the pattern on the root window stays
+# there for every tool to capture.
 #
 #   tools/bench-capture-to-bmp.sh [BIN_DIR] [RUNS]
 set -euo pipefail
 bin=${1:-build/bin}
 runs=${2:-15}
-tool="$bin/capture-to-bmp"
-[ -x "$tool" ] || { echo "no $tool: build first" >&2; exit 1; }
-command -v scrot >/dev/null || { echo "scrot is not installed" >&2; exit 1; }
+program="$bin/quenvaris-screen-capture"
+[ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
+for peer in scrot maim; do
+    command -v "$peer" >/dev/null || { echo "$peer is not installed (make deps)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -31,24 +35,37 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # the check below makes sure it is really there.
 /usr/bin/convert -seed 7 -size 3840x2160 xc: +noise Random -depth 8 "$work/pattern.png"
 /usr/bin/display -window root "$work/pattern.png" || true
-"$tool" "$work/check.bmp"
+"$program" --desktop -o "$work/check.bmp"
 colours=$(/usr/bin/convert "$work/check.bmp" -format '%k' info:)
 [ "$colours" -ge 2 ] || { echo "the pattern is not on the screen ($colours colour)" >&2; exit 1; }
 
-now_ms() { echo $(( $(date +%s%N) / 1000 )); }
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
+# time_into FILE COMMAND...: appends the command's wall time in microseconds.
+time_into() {
+    local out=$1 start end
+    shift
+    start=$(now_us); "$@"; end=$(now_us)
+    echo $((end - start)) >>"$out"
+}
 
-: >"$work/ours"
-: >"$work/scrot"
-# Alternate the two so that load on the machine falls on both alike.
-for _ in $(seq "$runs"); do
-    start=$(now_ms); "$tool" "$work/ours.bmp"; end=$(now_ms); echo $((end - start)) >>"$work/ours"
-    start=$(now_ms); scrot -o "$work/scrot.bmp"; end=$(now_ms); echo $((end - start)) >>"$work/scrot"
-done
-
-ours=$(median <"$work/ours")
-theirs=$(median <"$work/scrot")
 echo "screen 3840x2160x24, $runs runs each, median wall time per process"
-echo "capture-to-bmp PATH:     $ours ms ($(stat -c %s "$work/ours.bmp") bytes)"
-echo "scrot -o PATH.bmp:       $theirs ms ($(stat -c %s "$work/scrot.bmp") bytes)"
-awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "scrot / capture-to-bmp = %.1fx (goal >= 5x)\n", b / a }'
+for ext in bmp png; do
+    : >"$work/ours" ; : >"$work/scrot" ; : >"$work/maim"
+    # Alternate the three so that load on the machine falls on all alike.
+    for _ in $(seq "$runs"); do
+        time_into "$work/ours" "$program" --desktop -o "$work/ours.$ext"
+        time_into "$work/scrot" scrot -o "$work/scrot.$ext"
+        time_into "$work/maim" maim "$work/maim.$ext"
+    done
+    ours=$(median <"$work/ours")
+    scrot=$(median <"$work/scrot")
+    maim=$(median <"$work/maim")
+    printf '%-48s %8s ms (%s bytes)\n' "quenvaris-screen-capture --desktop -o F.$ext" "$ours" "$(stat -c %s "$work/ours.$ext")"
+    printf '%-48s %8s ms (%s bytes)\n' "scrot -o F.$ext" "$scrot" "$(stat -c %s "$work/scrot.$ext")"
+    printf '%-48s %8s ms (%s bytes)\n' "maim F.$ext" "$maim" "$(stat -c %s "$work/maim.$ext")"
+    goal=""
+    [ "$ext" = bmp ] && goal=" (goal >= 5x)"
+    awk -v a="$ours" -v s="$scrot" -v m="$maim" -v g="$goal" \
+        'BEGIN { printf "scrot / ours = %.1fx%s, maim / ours = %.1fx\n", s / a, g, m / a }'
+done

@@ -19,6 +19,7 @@
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/interactive_area.h"
 #include "capture/capture_windows.h"
+#include "capture/desktop_bitmap_file.h"
 #include "platform/display_check.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
@@ -155,13 +156,24 @@ int RunCapture(const CaptureRequest& request, char* programPath) {
                                                         kLongestShutterSound) +
                     kSoundLatency;
     };
-    const Capture capture = CaptureOnce(request, playShutterSound);
-    if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
-    if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
-
-    const QString path =
-        request.output.isEmpty() ? DatedCaptureName(QDateTime::currentDateTime(), QDir::current()) : request.output;
-    const QString error = WriteCapture(capture.picture, path);
+    // A dated name tells when the picture was taken.
+    const auto target = [&request] {
+        return request.output.isEmpty() ? DatedCaptureName(QDateTime::currentDateTime(), QDir::current())
+                                        : request.output;
+    };
+    QString error;
+    if (request.mode == CaptureMode::Desktop && !IsStandardOutput(request.output) &&
+        FormatForName(request.output) == PictureFileFormat::Bitmap) {
+        // The whole screen into a bitmap file goes strip by strip from the
+        // screen into its place in the file, never holding a whole screen.
+        playShutterSound();
+        error = SaveDesktopBitmapFile(target());
+    } else {
+        const Capture capture = CaptureOnce(request, playShutterSound);
+        if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
+        if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
+        error = WriteCapture(capture.picture, target());
+    }
     if (sound) std::this_thread::sleep_until(soundEnds);
     if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);
     return Status(ExitStatus::Success);
