@@ -38,6 +38,16 @@ fail() {
 frame_kib=$((SCREEN_W * SCREEN_H * 4 / 1024))
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$PROGRAM_PID/status"; }
 
+# The program may believe its window is shown while the X server has it
+# unmapped: ask the server, for up to 5 s.
+main_window_back() {
+    for _ in $(seq 50); do
+        xwininfo -id "$MAIN_WINDOW" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+        sleep 0.1
+    done
+    fail "capture $((count + 1)): the main window did not come back on the screen"
+}
+
 start_program
 declare -A rss
 count=0
@@ -54,6 +64,7 @@ for _ in $(seq "$each"); do
     click_button Capture
     wait_state commands $((done_before + 1))
     wait_state main_visible 1
+    main_window_back
     [ "$(state picture)" = "$SCREEN_W,$SCREEN_H" ] || fail "desktop capture $((count + 1)): picture $(state picture)"
     count=$((count + 1))
     sample desktop
@@ -64,14 +75,18 @@ for i in $(seq "$each"); do
     x=$((50 + i % 97)) y=$((40 + i % 89))
     drag "$x" "$y" $((x + 300 + i % 211)) $((y + 200 + i % 157))
     wait_capture_done
+    main_window_back
     [ "$(state picture)" = "$((300 + i % 211)),$((200 + i % 157))" ] ||
         fail "area capture $i: picture $(state picture)"
     count=$((count + 1))
     sample area
 done
 
-growth=$((rss[$count] - rss[50]))
-echo "soak: $count captures in $(( $(date +%s) - begun )) s; VmRSS at capture 50: ${rss[50]} KiB," \
+rss[$count]=$(rss_kib)
+base=50
+[ -n "${rss[50]:-}" ] || base=$count  # a short trial run has no 50th capture
+growth=$((rss[$count] - rss[$base]))
+echo "soak: $count captures in $(( $(date +%s) - begun )) s; VmRSS at capture $base: ${rss[$base]} KiB," \
     "at capture $count: ${rss[$count]} KiB, growth $growth KiB (one frame: $frame_kib KiB)"
-[ "$growth" -le "$frame_kib" ] || fail "VmRSS grew by $growth KiB between capture 50 and $count"
+[ "$growth" -le "$frame_kib" ] || fail "VmRSS grew by $growth KiB between capture $base and $count"
 echo "soak: passed"
