@@ -48,7 +48,7 @@ frame_mb=$(awk 'BEGIN { printf "%.1f", 3840 * 2160 * 4 / 1e6 }')
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 * 1024 / 1e6 }' "/proc/$program_pid/status"; }
 idle=
 report() {
-    sleep 1.5  # whatever the step lets go of is gone by now
+    sleep 4  # past the 3 s after which an idle program lets a spare frame go
     local rss
     rss=$(rss_mb)
     [ -n "$idle" ] || idle=$rss

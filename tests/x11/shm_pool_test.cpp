@@ -1,6 +1,6 @@
-// The display's shared-memory segments: strip-sized ones are handed out again
-// once let go (their pages are mapped once), whole-screen ones are freed as
-// soon as their last holder lets go, so an idle program keeps no spare frame.
+// The display's shared-memory segments: let-go ones are handed out again
+// (their pages are mapped once); a spare whole-screen one goes when the
+// display is idle, a strip-sized spare stays.
 #include <gtest/gtest.h>
 
 #include "platform/screen/shm_segment.h"
@@ -28,14 +28,23 @@ TEST(ShmPoolOnX11, HandsOutASmallSegmentAgainAndFreesALargeOne) {
 
     const size_t frame = size_t{3840} * 2160 * 4;
     ASSERT_GT(frame, X11Display::kPooledShmBytes);
-    std::weak_ptr<ShmSegment> lent;
+    std::weak_ptr<ShmSegment> spare;
+    xcb_shm_seg_t firstFrame = 0;
     {
         const std::shared_ptr<ShmSegment> segment = display->AcquireShm(frame);
         ASSERT_NE(segment, nullptr);
         segment->Data()[frame - 1] = 7;  // the whole segment is ours to write
-        lent = segment;
+        firstFrame = segment->Id();
     }
-    EXPECT_TRUE(lent.expired()) << "the display keeps no spare whole-screen segment";
+    {
+        const std::shared_ptr<ShmSegment> segment = display->AcquireShm(frame);
+        EXPECT_EQ(segment->Id(), firstFrame) << "captures in a row reuse the frame segment";
+        spare = segment;
+    }
+    EXPECT_FALSE(spare.expired());
+    display->ReleaseIdleShm();
+    EXPECT_TRUE(spare.expired()) << "an idle display keeps no spare whole-screen segment";
+    EXPECT_EQ(display->AcquireShm(strip)->Id(), firstStrip) << "the strip-sized spare stays";
 }
 
 TEST(ShmPoolOnX11, ALargeSegmentOutlivesItsDisplay) {

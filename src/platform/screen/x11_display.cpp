@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
@@ -102,15 +104,25 @@ X11Display::~X11Display() {
         if (!owned_ || segment.use_count() > 1) segment->ForgetConnection();
     }
     shmPool_.clear();
-    ForgetLentSegments();
     if (owned_) xcb_disconnect(connection_);
 }
 
-void X11Display::ForgetLentSegments() {
-    for (const auto& lent : shmLent_) {
-        if (const std::shared_ptr<ShmSegment> segment = lent.lock()) segment->ForgetConnection();
+void X11Display::ReleaseIdleShm() {
+    std::erase_if(shmPool_, [](const std::shared_ptr<ShmSegment>& segment) {
+        return segment.use_count() == 1 && segment->Size() > kPooledShmBytes;
+    });
+}
+
+void X11Display::ArmIdleShmRelease() {
+    // Only where an event loop runs the timer: the application's thread.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread()) return;
+    if (idleShmTimer_ == nullptr) {
+        idleShmTimer_ = std::make_unique<QTimer>();
+        idleShmTimer_->setSingleShot(true);
+        QObject::connect(idleShmTimer_.get(), &QTimer::timeout, [this] { ReleaseIdleShm(); });
     }
-    shmLent_.clear();
+    idleShmTimer_->start(kIdleShmRelease);
 }
 
 int X11Display::BitsPerPixel(uint8_t depth) const {
@@ -141,7 +153,6 @@ void X11Display::SetShmEnabled(bool enabled) {
             if (segment.use_count() > 1) segment->ForgetConnection();
         }
         shmPool_.clear();
-        ForgetLentSegments();
     }
 }
 
@@ -173,15 +184,9 @@ std::shared_ptr<ShmSegment> X11Display::AcquireShm(size_t bytes) {
             return nullptr;
         }
         chosen = std::move(created);
-        if (chosen->Size() <= kPooledShmBytes) {
-            shmPool_.push_back(chosen);
-        } else {
-            // Not pooled: it goes (from this process and the server) as soon
-            // as the last Picture holding it lets go.
-            std::erase_if(shmLent_, [](const std::weak_ptr<ShmSegment>& lent) { return lent.expired(); });
-            shmLent_.push_back(chosen);
-        }
+        shmPool_.push_back(chosen);
     }
+    if (chosen->Size() > kPooledShmBytes) ArmIdleShmRelease();
     // Keep one spare besides the segments in use.
     int spares = 0;
     std::erase_if(shmPool_, [&](const std::shared_ptr<ShmSegment>& segment) {

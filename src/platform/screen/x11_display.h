@@ -3,12 +3,15 @@
 // to know about its screen (root window, depth, visual, pixel format, MIT-SHM).
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+class QTimer;
 
 namespace qsc {
 
@@ -52,27 +55,31 @@ public:
     xcb_atom_t Atom(const std::string& name);
 
     // A shared-memory segment attached to the server, at least `bytes` large,
-    // that nobody else holds. Segments up to kPooledShmBytes (strips, small
-    // areas) come back to the display when their last holder lets go and are
-    // handed out again, so their pages are mapped once; one such spare is
-    // kept. Larger ones (whole screens) are freed as soon as their last
-    // holder lets go, so an idle program keeps no spare frame. nullptr when
-    // shared memory cannot be used (then ShmEnabled() turns false).
+    // that nobody else holds. Segments come back to the display when their
+    // last holder lets go and are handed out again, so their pages are mapped
+    // once; one spare is kept. A spare larger than kPooledShmBytes (a whole
+    // screen) is kept only while captures follow each other: it goes
+    // kIdleShmRelease after the last one asked for, so an idle program holds
+    // no spare frame. nullptr when shared memory cannot be used (then
+    // ShmEnabled() turns false).
     std::shared_ptr<ShmSegment> AcquireShm(size_t bytes);
     static constexpr size_t kPooledShmBytes = size_t{4} << 20;
+    static constexpr std::chrono::milliseconds kIdleShmRelease{3000};
+    // Frees the spare segments larger than kPooledShmBytes now.
+    void ReleaseIdleShm();
 
 private:
     X11Display(xcb_connection_t* connection, bool owned, int screenNumber);
+    void ArmIdleShmRelease();
 
     xcb_connection_t* connection_ = nullptr;
     bool owned_ = false;
     xcb_screen_t* screen_ = nullptr;
     const xcb_visualtype_t* rootVisual_ = nullptr;
     bool shmEnabled_ = false;
-    void ForgetLentSegments();
 
     std::vector<std::shared_ptr<ShmSegment>> shmPool_;
-    std::vector<std::weak_ptr<ShmSegment>> shmLent_;  // larger segments, while in use
+    std::unique_ptr<QTimer> idleShmTimer_;  // runs ReleaseIdleShm once captures pause
     std::map<std::string, xcb_atom_t> atoms_;
 };
 
