@@ -14,10 +14,11 @@ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -D
 cmake --build "$build"
 mkdir -p "$build/corpus" "$build/artifacts"
 # One picture may take 256 MiB; an allocation above 300 MiB is a fault. The
-# corpus holds 8192 x 8192 pictures, which take seconds under the sanitizers
-# on a busy machine: a unit counts as hung only after two minutes.
+# faults/ holds 8192 x 8192 pictures, which take from seconds to minutes each
+# under the sanitizers on a busy machine, so the fuzzer starts from the seeds
+# alone (`make test` replays faults/); a unit counts as hung after two minutes.
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-allocator_may_return_null=1}
 "$build/picture-loader-fuzzer" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -malloc_limit_mb=300 \
     -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
-    "$build/corpus" "$root/tests/fuzz/corpus/seeds" "$root/tests/fuzz/corpus/faults"
+    "$build/corpus" "$root/tests/fuzz/corpus/seeds"
