@@ -29,6 +29,8 @@ AboutPanel::AboutPanel(SkinButton& owner) : QWidget(&owner), version_(owner.Vers
     const Dpi dpi = ScreenDpi();
     setGeometry(TwipsToPixels(kPanelLeftTwips, dpi.x), TwipsToPixels(kPanelTopTwips, dpi.y),
                 TwipsToPixels(kPanelWidthTwips, dpi.x), TwipsToPixels(kPanelHeightTwips, dpi.y));
+    frameTimer_.setInterval(50);
+    connect(&frameTimer_, &QTimer::timeout, this, &AboutPanel::KeepOuterSize);
     face_.SetBackColor(0x8000000F);  // button face
     face_.Resize(width(), height());
     hide();
@@ -41,24 +43,38 @@ void AboutPanel::ShowAsWindow(int32_t baseStyle) {
     // control; as a child its outer size is its size.
     const bool wasChild = !isWindow();
     const QPoint outerPosition = wasChild ? pos() : frameGeometry().topLeft();
-    outerSize_ = wasChild ? size() : frameGeometry().size();
+    const QSize outerSize = wasChild ? size() : frameGeometry().size();
     // Caption, sizing border and minimise button, always on top. The control
     // stays its owner, so the window goes away with it.
     setParent(parentWidget(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("About SkinButton ") + version_);
-    move(outerPosition);  // a window's position is that of its frame
-    if (wasChild) resize(outerSize_);
+    outerRect_ = QRect(outerPosition, outerSize);
+    // Until the window manager's frame is known the drawing area takes the
+    // whole outer rectangle; then it shrinks to leave the frame that room.
+    setGeometry(outerRect_);
     outerSizePending_ = true;
     show();
     raise();
+    // The frame's size arrives with no event of its own: look for it a few
+    // times (and on every move and resize) until it is known.
+    framePolls_ = 0;
+    frameTimer_.start();
     KeepOuterSize();
 }
 
 void AboutPanel::KeepOuterSize() {
-    if (!outerSizePending_ || !isVisible() || frameGeometry() == geometry()) return;
+    if (!outerSizePending_) return;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    if (!isVisible() || frame == inner) {
+        if (++framePolls_ > kFramePolls) frameTimer_.stop();  // no frame: the window keeps the whole rectangle
+        return;
+    }
     outerSizePending_ = false;
-    resize(outerSize_ - (frameGeometry().size() - size()));
+    frameTimer_.stop();
+    setGeometry(outerRect_.adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
+                                    inner.right() - frame.right(), inner.bottom() - frame.bottom()));
 }
 
 void AboutPanel::PaintNotice() {

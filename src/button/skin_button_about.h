@@ -3,6 +3,7 @@
 // control until SkinButton::About makes it a top-level, always-on-top window
 // with a caption bar, a sizing border and a minimise button. A press anywhere
 // on it shows the close button pressed; a click hides it.
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -47,14 +48,17 @@ private:
     // The paint notice: the whole face again, close button raised.
     void PaintNotice();
     // Once the window manager's frame is known, the drawing area shrinks so
-    // that the outer size is the one the panel had as a child.
+    // that the frame covers the outer rectangle the panel had as a child.
     void KeepOuterSize();
 
     Surface face_;
     const QString version_;
     int32_t style_ = kPanelChildStyle;
-    QSize outerSize_;
+    static constexpr int kFramePolls = 40;  // 2 s of looking for the frame
+    QRect outerRect_;
     bool outerSizePending_ = false;
+    QTimer frameTimer_;
+    int framePolls_ = 0;
     bool leftPressed_ = false;
 };
 
