@@ -1,10 +1,11 @@
 #!/bin/bash
 # The About window: at start it is the only window (a centred, borderless
 # splash out of the task bar); it closes itself after 4 s, even when clicked,
-# and the main window appears. A click on its address, and "Help", "Home" and
-# "Register", hand their pages to the desktop's opener (a fake xdg-open first
-# on PATH records them). "About" shows it again; closing the main window ends
-# the program. The splash is also checked at interface scales 1.5 and 2.
+# and the main window appears. A click on its address, "Help", "Home",
+# "Register" and the Donate button hand their pages to the desktop's opener
+# (a fake xdg-open first on PATH records them). "About" shows it again;
+# closing the main window ends the program. The splash is also checked at
+# interface scales 1.5 and 2.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 
@@ -119,8 +120,15 @@ for key in help Home Register; do
     click_button "$key"
     wait_opened $((before + 1))
 done
+# The Donate button (its screen rectangle is in the program's report of it).
+donate=$(sed -n 's/^donate=//p' "$STATE.donate" 2>/dev/null)
+[ -n "$donate" ] || fail "no report of the Donate button"
+before=$(wc -l <"$OPENED")
+# shellcheck disable=SC2046
+xdotool mousemove $(centre_of "$donate") click 1
+wait_opened $((before + 1))
 expected=$(printf '%s\n' "$site/" "$site/index.php?option=com_content&view=article&id=46&Itemid=37" "$site/" \
-    "$site/index.php?option=com_user&task=register")
+    "$site/index.php?option=com_user&task=register" "$site/index.php?option=com_content&view=article&id=48&Itemid=54")
 [ "$(opened_pages)" = "$expected" ] || fail "pages opened: $(opened_pages)"
 
 # --- "About" shows it again; twice gives one window; it closes itself ---------
