@@ -209,13 +209,39 @@ FileOutline JpegOutline(const FileBytes& bytes) {
     }
 }
 
+const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
+
+uint32_t Be32(const FileBytes& bytes, qint64 at) { return (bytes.Be16(at) << 16) | bytes.Be16(at + 2); }
+
+// Walks the chunks (length, type, data, check) from the header to IEND.
+FileOutline PngOutline(const FileBytes& bytes) {
+    if (!bytes.Has(8, 25)) return {QSize(), 0, kCutShort};
+    if (Be32(bytes, 8) != 13 || Be32(bytes, 12) != 0x49484452u)  // "IHDR"
+        return {QSize(), 0, QStringLiteral("The PNG header is not valid.")};
+    FileOutline outline;
+    const uint32_t width = Be32(bytes, 16), height = Be32(bytes, 20);
+    outline.announced = QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
+                              static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
+    qint64 at = 8;
+    while (bytes.Has(at, 12)) {
+        const qint64 length = Be32(bytes, at);
+        const uint32_t type = Be32(bytes, at + 4);
+        if (!bytes.Has(at + 8, length + 4)) break;
+        if (type == 0x49454E44u) return outline;  // "IEND"
+        at += 12 + length;
+    }
+    outline.damage = kCutShort;
+    return outline;
+}
+
 }  // namespace
 
 ImageKind SniffImageKind(QIODevice& device) {
-    const QByteArray start = device.seek(0) ? device.peek(6) : QByteArray();
+    const QByteArray start = device.seek(0) ? device.peek(8) : QByteArray();
     if (start.startsWith("BM")) return ImageKind::Bmp;
     if (start.startsWith("GIF87a") || start.startsWith("GIF89a")) return ImageKind::Gif;
     if (start.startsWith("\xFF\xD8\xFF")) return ImageKind::Jpeg;
+    if (start.startsWith(QByteArray(kPngSignature, 8))) return ImageKind::Png;
     return ImageKind::Unknown;
 }
 
@@ -225,6 +251,7 @@ FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
         case ImageKind::Bmp: return BmpOutline(bytes);
         case ImageKind::Gif: return GifOutline(bytes);
         case ImageKind::Jpeg: return JpegOutline(bytes);
+        case ImageKind::Png: return PngOutline(bytes);
         case ImageKind::Unknown: break;
     }
     return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG or bitmap picture.")};

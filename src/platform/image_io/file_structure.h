@@ -1,5 +1,5 @@
 #pragma once
-// Reads the outline of a GIF, JPEG or BMP file before it is decoded: the size
+// Reads the outline of a GIF, JPEG, BMP or PNG file before it is decoded: the size
 // it announces, the memory its decoder will need besides the picture, and
 // whether the file is complete. Qt's decoders accept files that were cut
 // short and fill the missing part in, so a damaged picture would otherwise be
@@ -12,7 +12,7 @@
 
 namespace qsc {
 
-enum class ImageKind { Bmp, Gif, Jpeg, Unknown };
+enum class ImageKind { Bmp, Gif, Jpeg, Png, Unknown };
 
 // The kind of picture by its first bytes, whatever the file's name.
 ImageKind SniffImageKind(QIODevice& device);

@@ -20,6 +20,7 @@ const char* FormatName(ImageKind kind) {
         case ImageKind::Bmp: return "bmp";
         case ImageKind::Gif: return "gif";
         case ImageKind::Jpeg: return "jpeg";
+        case ImageKind::Png: return "png";
         case ImageKind::Unknown: break;
     }
     return "";
@@ -92,9 +93,11 @@ Decoding Decode(QIODevice& device, ImageKind kind) {
     return decoding;
 }
 
-DecodedImage ReadImageDevice(QIODevice& device) {
+// PNG is read only where asked for: the Open command takes GIF, JPEG and BMP.
+DecodedImage ReadImageDevice(QIODevice& device, bool acceptPng = false) {
     // The contents decide the kind of picture, not the file's name.
-    const ImageKind kind = SniffImageKind(device);
+    ImageKind kind = SniffImageKind(device);
+    if (kind == ImageKind::Png && !acceptPng) kind = ImageKind::Unknown;
     const FileOutline outline = ReadFileOutline(device, kind);
     const QString announcement = AnnouncementProblem(outline);
     if (!announcement.isEmpty()) return Refuse(announcement);
@@ -107,14 +110,22 @@ DecodedImage ReadImageDevice(QIODevice& device) {
 
 }  // namespace
 
-DecodedImage ReadImageFile(const QString& path) {
+namespace {
+
+DecodedImage ReadFile(const QString& path, bool acceptPng) {
     QFile file(path);
     if (!file.exists()) return Refuse(QStringLiteral("The file does not exist."));
     if (!file.open(QIODevice::ReadOnly)) return Refuse(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
     if (file.size() == 0) return Refuse(QStringLiteral("The file is empty."));
     if (file.size() > kMaxOpenFileBytes) return Refuse(QStringLiteral("The file is too large to be opened."));
-    return ReadImageDevice(file);
+    return ReadImageDevice(file, acceptPng);
 }
+
+}  // namespace
+
+DecodedImage ReadImageFile(const QString& path) { return ReadFile(path, false); }
+
+DecodedImage ReadScreenshotFile(const QString& path) { return ReadFile(path, true); }
 
 DecodedImage ReadImageBytes(const QByteArray& data) {
     if (data.isEmpty()) return Refuse(QStringLiteral("The file is empty."));

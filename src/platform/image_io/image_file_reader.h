@@ -28,5 +28,8 @@ struct DecodedImage {
 DecodedImage ReadImageFile(const QString& path);
 // The same for a file's bytes already in memory.
 DecodedImage ReadImageBytes(const QByteArray& data);
+// The same checks for a screenshot a desktop service saved: PNG, the format
+// desktop portals write, as well as the kinds above.
+DecodedImage ReadScreenshotFile(const QString& path);
 
 }  // namespace qsc

@@ -1,0 +1,62 @@
+#include "capture/portal_grabber.h"
+
+#include "capture/capture_windows.h"
+#include "platform/portal/portal_file.h"
+#include "platform/screen/units.h"
+
+namespace qsc {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Capture Image");
+
+QString WithDetail(const QString& text, const QString& detail) {
+    return detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail;
+}
+
+}  // namespace
+
+Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
+    switch (outcome) {
+        case PortalScreenshotOutcome::Taken:
+            break;
+        case PortalScreenshotOutcome::NoPortal:
+            return Grab{{}, kTitle,
+                        WithDetail(QStringLiteral("On this desktop the screen is captured through the desktop portal "
+                                                  "(xdg-desktop-portal), and no screenshot portal is running."),
+                                   detail)};
+        case PortalScreenshotOutcome::Refused:
+            return Grab{{}, kTitle, WithDetail(QStringLiteral("The desktop refused to take the picture."), detail)};
+        case PortalScreenshotOutcome::Cancelled:
+            return Grab{{}, kTitle, QStringLiteral("The capture was cancelled.")};
+        case PortalScreenshotOutcome::TimedOut:
+            return Grab{{}, kTitle, WithDetail(QStringLiteral("The desktop did not deliver the picture."), detail)};
+    }
+    return Grab{};
+}
+
+Grab PortalGrabber::Take(bool interactive) {
+    const PortalScreenshot shot = TakePortalScreenshot({interactive, timeout_});
+    if (shot.outcome != PortalScreenshotOutcome::Taken) return PortalProblem(shot.outcome, shot.detail);
+    DecodedImage decoded = TakeOverPortalFile(shot.file);
+    if (!decoded.error.isEmpty())
+        return Grab{{}, kTitle, QStringLiteral("The desktop's picture cannot be read: %1").arg(decoded.error)};
+    // The portal's picture is in the output's device pixels, like an X11 grab.
+    const Dpi dpi = ScreenDpi();
+    return Grab{WrapBitmapAsPicture(std::move(decoded.bitmap), {}, dpi.x, dpi.y), {}, {}};
+}
+
+Grab PortalGrabber::Desktop() { return Take(false); }
+
+Grab PortalGrabber::ForegroundWindow() {
+    // The interactive option came with version 2 of the Screenshot interface.
+    const uint version = PortalScreenshotVersion();
+    if (version == 0) return PortalProblem(PortalScreenshotOutcome::NoPortal, QString());
+    if (version < 2)
+        return Grab{{}, kTitle,
+                    QStringLiteral("Capturing the active window is not available on this desktop: its screenshot "
+                                   "portal offers no way to choose a window.")};
+    return Take(true);
+}
+
+}  // namespace qsc

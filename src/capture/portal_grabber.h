@@ -1,0 +1,29 @@
+#pragma once
+// Captures through the desktop portal's Screenshot call, where the program
+// cannot read the screen itself (Wayland). The desktop saves the picture to a
+// file; it is read with the checked reader and removed when temporary.
+#include <chrono>
+
+#include "capture/screen_grabber.h"
+#include "platform/portal/portal_screenshot.h"
+
+namespace qsc {
+
+class PortalGrabber final : public ScreenGrabber {
+public:
+    explicit PortalGrabber(std::chrono::milliseconds timeout = kPortalScreenshotTimeout) : timeout_(timeout) {}
+    Grab Desktop() override;
+    // Wayland lets no program read another's window: the desktop's own
+    // picker (an interactive screenshot) lets the user choose it, where the
+    // portal offers one; otherwise the answer is that it is not available.
+    Grab ForegroundWindow() override;
+
+private:
+    Grab Take(bool interactive);
+    std::chrono::milliseconds timeout_;
+};
+
+// The texts of the information box for a screenshot that was not taken.
+Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail);
+
+}  // namespace qsc

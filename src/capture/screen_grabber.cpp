@@ -1,0 +1,13 @@
+#include "capture/screen_grabber.h"
+
+#include "capture/portal_grabber.h"
+#include "capture/x11_grabber.h"
+
+namespace qsc {
+
+std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session) {
+    if (CapturesThroughPortal(session)) return std::make_unique<PortalGrabber>();
+    return std::make_unique<X11Grabber>();
+}
+
+}  // namespace qsc

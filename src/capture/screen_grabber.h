@@ -1,0 +1,35 @@
+#pragma once
+// The screen grabber the program captures with, chosen once when it starts:
+// X11 grabs on an X11 session, the desktop portal on a Wayland session. The
+// application asks for pictures only through this interface.
+#include <QString>
+
+#include <memory>
+
+#include "capture/picture.h"
+#include "platform/session_kind.h"
+
+namespace qsc {
+
+// A picture, or why there is none: a title and a text for one information box.
+struct Grab {
+    Picture picture;
+    QString problemTitle;
+    QString problem;  // empty when the picture was taken
+    bool Taken() const { return problem.isEmpty(); }
+};
+
+class ScreenGrabber {
+public:
+    virtual ~ScreenGrabber() = default;
+    // The whole primary screen (also what the area overlay freezes).
+    virtual Grab Desktop() = 0;
+    // The foreground window with its frame, or what the desktop lets the
+    // user pick in its place.
+    virtual Grab ForegroundWindow() = 0;
+};
+
+// The grabber for the session the program runs in.
+std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session);
+
+}  // namespace qsc

@@ -1,0 +1,138 @@
+#include "platform/portal/portal_request.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/portal/request_path.h"
+
+namespace qsc {
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+// Errors that mean nobody on the bus serves the portal at all.
+bool MeansNoService(const QDBusError& error) {
+    switch (error.type()) {
+        case QDBusError::ServiceUnknown:
+        case QDBusError::UnknownObject:
+        case QDBusError::UnknownInterface:
+        case QDBusError::UnknownMethod:
+        case QDBusError::Disconnected:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// Receives the Response signal of one request path and ends the wait.
+class PortalResponseCatcher : public QObject {
+    Q_OBJECT
+public:
+    PortalResponseCatcher(QDBusConnection bus, QEventLoop& loop) : bus_(std::move(bus)), loop_(loop) {}
+    ~PortalResponseCatcher() override { Forget(); }
+
+    bool Listen(const QString& path) {
+        if (path == path_) return true;
+        Forget();
+        path_ = path;
+        return bus_.connect(kPortalService, path_, kRequestInterface, QStringLiteral("Response"), this,
+                            SLOT(OnResponse(uint, QVariantMap)));
+    }
+    const QString& Path() const { return path_; }
+    bool Answered() const { return answered_; }
+    uint Code() const { return code_; }
+    const QVariantMap& Results() const { return results_; }
+
+public slots:
+    void OnResponse(uint code, const QVariantMap& results) {
+        answered_ = true;
+        code_ = code;
+        results_ = results;
+        loop_.quit();
+    }
+
+private:
+    void Forget() {
+        if (path_.isEmpty()) return;
+        bus_.disconnect(kPortalService, path_, kRequestInterface, QStringLiteral("Response"), this,
+                        SLOT(OnResponse(uint, QVariantMap)));
+        path_.clear();
+    }
+
+    QDBusConnection bus_;
+    QEventLoop& loop_;
+    QString path_;
+    bool answered_ = false;
+    uint code_ = 2;
+    QVariantMap results_;
+};
+
+PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, std::chrono::milliseconds timeout) {
+    PortalResponse response;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        response.error = QStringLiteral("There is no session bus to reach the desktop portal.");
+        return response;
+    }
+
+    QEventLoop loop;
+    PortalResponseCatcher catcher(bus, loop);
+    // Listen where the answer will come before asking, so it cannot be missed.
+    catcher.Listen(RequestPathFor(bus.baseService(), token));
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeout);
+
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call, static_cast<int>(timeout.count())));
+    bool callFailed = false;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
+        QDBusPendingReply<QDBusObjectPath> reply = watcher;
+        if (reply.isError()) {
+            callFailed = true;
+            const QDBusError error = reply.error();
+            response.status = MeansNoService(error) ? PortalResponse::Status::NoService
+                                                    : PortalResponse::Status::CallFailed;
+            response.error = error.message().isEmpty() ? error.name() : error.message();
+            loop.quit();
+            return;
+        }
+        // Portals older than the handle_token convention choose another path.
+        catcher.Listen(reply.value().path());
+    });
+
+    if (!catcher.Answered()) loop.exec();
+
+    if (catcher.Answered()) {
+        response.status = PortalResponse::Status::Answered;
+        response.code = catcher.Code();
+        response.results = catcher.Results();
+        response.error.clear();
+        return response;
+    }
+    if (callFailed) return response;
+    // Neither an answer nor a failed call: the deadline passed.
+    response.status = PortalResponse::Status::TimedOut;
+    response.error = QStringLiteral("The desktop portal did not answer within %1 seconds.")
+                         .arg(static_cast<double>(timeout.count()) / 1000.0);
+    // Tell the portal to give up, so no dialog stays behind.
+    QDBusMessage close = QDBusMessage::createMethodCall(kPortalService, catcher.Path(), kRequestInterface,
+                                                        QStringLiteral("Close"));
+    close.setDelayedReply(false);
+    bus.call(close, QDBus::NoBlock);
+    return response;
+}
+
+}  // namespace qsc
+
+#include "portal_request.moc"

@@ -1,0 +1,84 @@
+// The portal's picture file: read with the checked reader, removed only when
+// it lies in a temporary place; PNG is read for screenshots but the Open
+// command's reader still refuses it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/portal/portal_file.h"
+
+namespace qsc {
+namespace {
+
+QString SavePng(const QString& path) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+// A folder outside every temporary place: below the build tree.
+QString LastingFolder() {
+    const QString folder = QStringLiteral(QSC_BIN_DIR "/portal-file-test");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+TEST(TemporaryPlace, TellsTemporaryFoldersFromLastingOnes) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    EXPECT_TRUE(IsTemporaryPlace(temp.filePath(QStringLiteral("out.png"))));
+    EXPECT_TRUE(IsTemporaryPlace(QStringLiteral("/tmp/out.png")));
+    EXPECT_TRUE(IsTemporaryPlace(QStringLiteral("/var/tmp/out.png")));
+    EXPECT_FALSE(IsTemporaryPlace(LastingFolder() + QStringLiteral("/out.png")));
+    EXPECT_FALSE(IsTemporaryPlace(QStringLiteral("/tmpfoo/out.png")));
+    EXPECT_FALSE(IsTemporaryPlace(QStringLiteral("/nonexistent-folder/out.png")));
+    // A link in a temporary folder that leads to a lasting folder does not count.
+    const QString link = temp.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(LastingFolder(), link));
+    EXPECT_FALSE(IsTemporaryPlace(link + QStringLiteral("/out.png")));
+}
+
+TEST(PortalFile, ATemporaryFileIsReadThenRemoved) {
+    QTemporaryDir temp;
+    const QString path = SavePng(temp.filePath(QStringLiteral("shot.png")));
+    const DecodedImage decoded = TakeOverPortalFile(path);
+    ASSERT_TRUE(decoded.error.isEmpty()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.bitmap.width, 8);
+    EXPECT_EQ(decoded.bitmap.height, 6);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(PortalFile, AFileInALastingPlaceIsReadAndKept) {
+    const QString path = SavePng(LastingFolder() + QStringLiteral("/kept.png"));
+    const DecodedImage decoded = TakeOverPortalFile(path);
+    EXPECT_TRUE(decoded.error.isEmpty());
+    EXPECT_TRUE(QFile::exists(path));
+    QFile::remove(path);
+}
+
+TEST(PortalFile, ADamagedTemporaryFileIsRefusedAndStillRemoved) {
+    QTemporaryDir temp;
+    const QString path = SavePng(temp.filePath(QStringLiteral("cut.png")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() - 20);  // IEND and the end of the data are gone
+    file.close();
+    const DecodedImage decoded = TakeOverPortalFile(path);
+    EXPECT_FALSE(decoded.error.isEmpty());
+    EXPECT_EQ(decoded.bitmap.width, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(PortalFile, TheOpenCommandsReaderStillRefusesPng) {
+    QTemporaryDir temp;
+    const QString path = SavePng(temp.filePath(QStringLiteral("picture.png")));
+    EXPECT_EQ(ReadImageFile(path).error, QStringLiteral("The file is not a GIF, JPEG or bitmap picture."));
+    EXPECT_TRUE(ReadScreenshotFile(path).error.isEmpty());
+}
+
+}  // namespace
+}  // namespace qsc

@@ -1,0 +1,22 @@
+// Test main for the portal client tests: Qt runs offscreen, and a private
+// session bus carries the stand-in portal services the tests start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/private_bus.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!qsc::test::StartPrivateSessionBus()) {
+        std::fprintf(stderr, "cannot start a private D-Bus session bus (dbus-daemon)\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

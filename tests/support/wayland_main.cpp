@@ -1,0 +1,24 @@
+// Test main for tests that run against the private Wayland session started
+// by the Wayland CTest fixture (tests/support/wayland-session.sh). The
+// session's environment file is the one the build names for this program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "support/x11_env.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    if (!qsc::test::LoadSessionEnvironment(QSC_X11_ENV_FILE)) {
+        std::fprintf(stderr, "no Wayland test session (run through ctest, which starts it)\n");
+        return 1;
+    }
+    // A native Wayland client of the session, as the program is there.
+    setenv("QT_QPA_PLATFORM", "wayland", 1);
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
