@@ -8,12 +8,21 @@
 
 #include "app/command_line/command_line_capture.h"
 #include "app/command_line/command_line_parser.h"
+#include "app/frm_main.h"
 #include "app/program_windows.h"
+#include "capture/screen_grabber.h"
 #include "platform/display_check.h"
+#include "platform/session_kind.h"
 
 int main(int argc, char* argv[]) {
     // Arguments ask for a capture (or help) without the main window.
     if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv);
+    // Read before anything below sets QT_QPA_PLATFORM.
+    const qsc::SessionFacts session = qsc::ReadSessionFacts();
+    // A native Wayland client where Qt's Wayland plugin is installed (X11
+    // through XWayland as the fallback); X11 otherwise.
+    const QByteArray platform = qsc::StartPlatform(session, qsc::WaylandPluginInstalled());
+    if (session.qpaPlatform.isEmpty() && platform != "xcb") setenv("QT_QPA_PLATFORM", platform.constData(), 1);
     const std::string problem = qsc::DisplayProblem();
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
@@ -24,14 +33,17 @@ int main(int argc, char* argv[]) {
     // allocator raises this limit after the first such free and keeps later
     // blocks in its heap, so the program would grow by a frame per capture).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // The program is written for X11; do not let Qt pick another platform.
+    // X11, unless Wayland was chosen above or the user named a platform.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("QuenvarisScreenCapture");
     QApplication::setDesktopFileName("quenvaris-screen-capture");
-    // The About window shows first, as a splash; the main window follows.
+    // The screen is read one way for the whole run: X11 grabs, or the desktop
+    // portal on a Wayland session.
     qsc::ProgramWindows windows;
+    windows.MainWindow().UseGrabber(qsc::MakeScreenGrabber(session));
+    // The About window shows first, as a splash; the main window follows.
     windows.Start();
     return QApplication::exec();
 }

@@ -49,6 +49,12 @@ void frmCaptureRectangle::SetPicture(const Picture& picture) {
 }
 
 void frmCaptureRectangle::Place() {
+    // A Wayland compositor places windows itself: a full-screen window is
+    // how a client covers the output (its top-left is the output's).
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
     // Window positions are in Qt's units, so the screen is measured in them too.
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return;

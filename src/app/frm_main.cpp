@@ -18,6 +18,7 @@
 #include "app/site_links.h"
 #include "button/skin_button.h"
 #include "capture/capture_windows.h"
+#include "capture/x11_grabber.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
 #include "platform/screen/window_placement.h"
@@ -83,6 +84,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     SkinButton1 = PlaceDonateButton(Toolbar1);
     connect(SkinButton1, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
 
+    grabber_ = std::make_unique<X11Grabber>();
+
     resize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
     CentreOnScreen();
 }
@@ -91,7 +94,10 @@ frmMain::~frmMain() = default;
 
 void frmMain::CentreOnScreen() { PlaceOnScreen(*this); }
 
-void frmMain::SetCaptureSourceMode(int16_t mode) { Text1->setText(QString::number(mode)); }
+void frmMain::SetCaptureSourceMode(int16_t mode) {
+    modeBeforeCommand_ = Text1->text();
+    Text1->setText(QString::number(mode));
+}
 
 QString frmMain::CaptureSourceMode() const { return Text1->text(); }
 

@@ -11,6 +11,7 @@
 
 #include "app/area_capture_host.h"
 #include "app/main_commands.h"
+#include "capture/screen_grabber.h"
 #include "platform/sound/sound_player.h"
 
 class QLabel;
@@ -31,6 +32,9 @@ class frmMain : public QMainWindow, public MainCommands, private AreaCaptureHost
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The grabber every capture reads the screen with (X11 grabs until set).
+    void UseGrabber(std::unique_ptr<ScreenGrabber> grabber);
 
     // The commands of the dispatch tables.
     void SetCaptureSourceMode(int16_t mode) override;
@@ -85,6 +89,10 @@ private:
     void RestoreMainWindow() override;
     void ShowMainWindow() override;
 
+    // A capture that got no picture: the window comes back, the mode is what
+    // it was before the command, and one information box says why.
+    void ReportCaptureProblem(const Grab& grab);
+
     void OnResize();
     void CentreOnScreen();
     void OnButtonClick(const QString& key);
@@ -99,6 +107,8 @@ private:
     QPointer<Form1> form1_;
     QPointer<frmCaptureRectangle> overlay_;
     std::unique_ptr<CommonDialog> cd1_;
+    std::unique_ptr<ScreenGrabber> grabber_;
+    QString modeBeforeCommand_;  // CaptureSourceMode before the last SetCaptureSourceMode
     SoundPlayer sound_;
     bool centredWithFrame_ = false;
     int commandsDone_ = 0;  // toolbar and menu commands finished, for ReportTestState

@@ -6,7 +6,6 @@
 #include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
 #include "app/frm_preview.h"
-#include "capture/capture_windows.h"
 #include "platform/event_pump.h"
 #include "platform/screen/window_manager_wait.h"
 
@@ -20,10 +19,12 @@ void frmMain::StartAreaCapture() {
     hide();
     WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
     ProcessPendingEvents();
+    const Grab frozen = grabber_->Desktop();
+    if (!frozen.Taken()) return ReportCaptureProblem(frozen);
     // One overlay for the program's life: its selection values carry over
     // from one selection to the next.
     if (overlay_ == nullptr) overlay_ = new frmCaptureRectangle(*this, this);
-    overlay_->SetPicture(GrabDesktop());
+    overlay_->SetPicture(frozen.picture);
     overlay_->show();
     overlay_->raise();
     overlay_->activateWindow();

@@ -1,0 +1,220 @@
+// The main window's captures as a native Wayland client of the headless
+// session, through the desktop portal: "Desktop" shows the output's known
+// background unscaled; "Rectangular Area" freezes the screen from one portal
+// screenshot, runs the same overlay over it (full screen on the output) and
+// "Save" writes exactly the chosen area; with the portal stopped a capture
+// shows one information box and leaves the preview and the mode alone;
+// "Active Window" never shows a wrong picture.
+//
+// The headless compositor has no input devices, and sway gives clients no
+// pointer without one, so the overlay's drag comes as Qt mouse events to its
+// window; everything else is the real session.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+#include "app/frm_capture_rectangle.h"
+#include "app/frm_main.h"
+#include "app/frm_preview.h"
+#include "capture/portal_grabber.h"
+#include "platform/image_io/bitmap_image.h"
+#include "platform/image_io/image_file_reader.h"
+#include "support/portal_turn.h"
+
+namespace qsc {
+namespace {
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Answers the next modal window (an information box, the file dialog) with
+// the given action once it shows, from the event loop the modal runs.
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start(20);
+}
+
+QImage Background() {
+    return QImage(qEnvironmentVariable("QSC_WAYLAND_BACKGROUND")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PictureImage(const Picture& picture) {
+    return BitmapAsImage(picture.Pixels(), picture.GetPalette()).convertToFormat(QImage::Format_RGB32);
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
+    return count;
+}
+
+void SessionScript(const char* action) {
+    QProcess script;
+    script.start(QStringLiteral(QSC_SOURCE_DIR "/tests/support/wayland-session.sh"),
+                 {QString::fromLatin1(action), qEnvironmentVariable("QSC_WAYLAND_DIR")});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+}
+
+class WaylandCaptures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        window_ = std::make_unique<frmMain>();
+        window_->UseGrabber(std::make_unique<PortalGrabber>());
+        window_->show();
+        ASSERT_TRUE(WaitFor([&] { return window_->isVisible() && window_->windowHandle()->isExposed(); }));
+    }
+    void TearDown() override { window_.reset(); }
+
+    QString Mode() const { return window_->CaptureSourceMode(); }
+
+    std::unique_ptr<frmMain> window_;
+    test::PortalTurn turn_;
+};
+
+TEST_F(WaylandCaptures, DesktopShowsTheBackgroundUnscaled) {
+    window_->SetCaptureSourceMode(1);
+    window_->CaptureDesktop();
+    ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
+    const Picture picture = window_->Preview()->GetPicture();
+    EXPECT_EQ(DifferentPixels(PictureImage(picture), Background()), 0);
+    EXPECT_TRUE(window_->Preview()->isVisible());
+    EXPECT_EQ(Mode(), QStringLiteral("1"));
+}
+
+TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea) {
+    window_->SetCaptureSourceMode(3);
+    window_->StartAreaCapture();
+    frmCaptureRectangle* overlay = window_->CaptureOverlay();
+    ASSERT_NE(overlay, nullptr);
+    const QSize output = Background().size();
+    ASSERT_TRUE(WaitFor([&] { return overlay->isVisible() && overlay->size() == output; }))
+        << overlay->width() << "x" << overlay->height();
+    // The overlay shows the frozen portal picture, not a live screen.
+    EXPECT_EQ(DifferentPixels(PictureImage(overlay->GetPicture()), Background()), 0);
+    RunEventsFor(200);
+
+    const QPoint from(200, 150), to(431, 287);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), overlay->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(300, 200), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(WaitFor([&] { return !overlay->isVisible() && window_->isVisible(); }));
+
+    const QRect area(from, QSize(to.x() - from.x(), to.y() - from.y()));
+    const QImage expected = Background().copy(area);
+    EXPECT_EQ(DifferentPixels(PictureImage(window_->Preview()->GetPicture()), expected), 0);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("area.bmp"));
+    AnswerNextModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window_->SaveImage();
+    const DecodedImage saved = ReadImageFile(path);
+    ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
+    EXPECT_EQ(DifferentPixels(BitmapAsImage(saved.bitmap, {}).convertToFormat(QImage::Format_RGB32), expected), 0);
+}
+
+TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing) {
+    window_->SetCaptureSourceMode(1);
+    window_->CaptureDesktop();
+    ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
+    const Picture before = window_->Preview()->GetPicture();
+    ASSERT_FALSE(before.IsEmpty());
+
+    SessionScript("portal-stop");
+    struct Restart {
+        ~Restart() { SessionScript("portal-start"); }
+    } restart;
+    for (auto capture : {&frmMain::CaptureDesktop, &frmMain::StartAreaCapture, &frmMain::CaptureActiveWindow}) {
+        int boxes = 0;
+        QString text;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            ++boxes;
+            text = box->text();
+            box->accept();
+        });
+        window_->SetCaptureSourceMode(capture == &frmMain::StartAreaCapture ? 3 : 1);
+        (window_.get()->*capture)();
+        RunEventsFor(100);
+        EXPECT_EQ(boxes, 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("no screenshot portal is running"))) << text.toStdString();
+        EXPECT_TRUE(window_->Preview()->GetPicture().SharesWith(before));
+        EXPECT_EQ(Mode(), QStringLiteral("1"));
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_TRUE(window_->CaptureOverlay() == nullptr || !window_->CaptureOverlay()->isVisible());
+    }
+}
+
+TEST_F(WaylandCaptures, ActiveWindowShowsNoWrongPicture) {
+    // The wlroots backend offers the interactive screenshot but its picker
+    // needs a pointer this session has not: the desktop refuses, and the
+    // program says so instead of showing some other picture.
+    window_->SetCaptureSourceMode(1);
+    window_->CaptureDesktop();
+    ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
+    const Picture before = window_->Preview()->GetPicture();
+    int boxes = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        ++boxes;
+        modal->close();
+    });
+    window_->CaptureActiveWindow();
+    RunEventsFor(100);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(window_->Preview()->GetPicture().SharesWith(before));
+    EXPECT_TRUE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace qsc
