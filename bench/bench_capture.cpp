@@ -77,6 +77,9 @@ public:
         const double qt = times_["QtGrabWindow"];
         if (grab > 0 && floor > 0) std::printf("GrabDesktop / MemcpyFloor = %.2f (goal <= 1.5)\n", grab / floor);
         if (grab > 0 && qt > 0) std::printf("QtGrabWindow / GrabDesktop = %.1f (goal >= 8)\n", qt / grab);
+        // The desktop portal's round trip (bench/capture/portal_grab_desktop.cpp): no goal yet.
+        const double portal = times_["PortalGrabDesktop"];
+        if (grab > 0 && portal > 0) std::printf("PortalGrabDesktop / GrabDesktop = %.1f\n", portal / grab);
     }
 
 private:
