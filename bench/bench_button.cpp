@@ -1,6 +1,7 @@
-// SkinButton painting speed: one full Refresh of an 81 x 25 control per
-// style, against Qt's own QPushButton of the same size and caption rendered
-// with the Fusion style into an image (the peer).
+// SkinButton painting speed: one full Refresh of an 81 x 25 control with the
+// caption "Donate" in each of the eleven styles, against Qt's own QPushButton
+// of the same size and caption rendered with the Fusion style into an image
+// (the peer). Target: every style at most 0.5 x the peer's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,12 +10,10 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
-#include <unistd.h>
-
 #include "button/skin_button.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -27,17 +26,17 @@ void RefreshStyle(benchmark::State& state) {
     button.InitProperties();
     button.ResizeControl(kWidth, kHeight);
     button.State().IsShown = true;
+    button.SetCaption(QStringLiteral("Donate"));
     button.SetStyle(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         button.Refresh();
         benchmark::DoNotOptimize(button.DrawingSurface().Image().constBits());
     }
 }
-// Every style that has a painter so far.
-BENCHMARK(RefreshStyle)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(6);
+BENCHMARK(RefreshStyle)->DenseRange(0, 10);
 
 void QPushButtonPaint(benchmark::State& state) {
-    QPushButton button(QStringLiteral("SkinButton1"));
+    QPushButton button(QStringLiteral("Donate"));
     button.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     button.resize(kWidth, kHeight);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -48,29 +47,23 @@ void QPushButtonPaint(benchmark::State& state) {
 }
 BENCHMARK(QPushButtonPaint);
 
-// The console report, then each style's CPU time as a ratio of the peer's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto peer = cpu_.find("QPushButtonPaint");
-        if (peer == cpu_.end() || peer->second <= 0) return;
-        std::printf("\nCPU time / QPushButtonPaint (target <= 0.50):\n");
-        for (const auto& [name, cpu] : cpu_) {
-            if (name == peer->first) continue;
-            const double ratio = cpu / peer->second;
-            std::printf("  %-18s %.2f %s\n", name.c_str(), ratio, ratio <= 0.5 ? "ok" : "OVER");
+// Each style's CPU time as a ratio of the peer's, for single runs or for the
+// medians and means of repetitions.
+void PrintRatios(const qsc::bench::Results& results, std::FILE* out) {
+    constexpr const char* kPeer = "QPushButtonPaint";
+    for (const std::string& statistic : results.RatioStatistics()) {
+        const auto peer = results.Find(kPeer, statistic);
+        if (!peer || peer->cpu <= 0) continue;
+        std::fprintf(out, "\nCPU time / %s%s (target <= 0.50):\n", kPeer,
+                     statistic.empty() ? "" : (", " + statistic + "s").c_str());
+        for (const std::string& name : results.Names()) {
+            const auto times = results.Find(name, statistic);
+            if (name == kPeer || !times) continue;
+            const double ratio = times->cpu / peer->cpu;
+            std::fprintf(out, "  %-18s %.2f %s\n", name.c_str(), ratio, ratio <= 0.5 ? "ok" : "OVER");
         }
     }
-
-private:
-    std::map<std::string, double> cpu_;
-};
+}
 
 }  // namespace
 
@@ -81,9 +74,5 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Style 6 draws with the same widget style as the peer.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qsc::bench::RunWithSummary(argc, argv, PrintRatios);
 }

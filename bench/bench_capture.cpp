@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "capture/capture_windows.h"
+#include "ratio_reporter.h"
 #include "platform/display_check.h"
 
 namespace {
@@ -58,33 +59,23 @@ BENCHMARK(GrabDesktop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MemcpyFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(QtGrabWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the usual table, then the ratios the speed goal is stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double grab = times_["GrabDesktop"];
-        const double floor = times_["MemcpyFloor"];
-        const double qt = times_["QtGrabWindow"];
-        if (grab > 0 && floor > 0) std::printf("GrabDesktop / MemcpyFloor = %.2f (goal <= 1.5)\n", grab / floor);
-        if (grab > 0 && qt > 0) std::printf("QtGrabWindow / GrabDesktop = %.1f (goal >= 8)\n", qt / grab);
+// The two goals measured in this run, on wall-clock times.
+void PrintRatios(const qsc::bench::Results& results, std::FILE* out) {
+    for (const std::string& statistic : results.RatioStatistics()) {
+        const std::string of = statistic.empty() ? "" : " (" + statistic + ")";
+        const auto grab = results.Find("GrabDesktop", statistic);
+        const auto floor = results.Find("MemcpyFloor", statistic);
+        const auto qt = results.Find("QtGrabWindow", statistic);
+        if (grab && floor && floor->real > 0)
+            std::fprintf(out, "GrabDesktop / MemcpyFloor%s = %.2f (goal <= 1.5)\n", of.c_str(), grab->real / floor->real);
+        if (grab && qt && grab->real > 0)
+            std::fprintf(out, "QtGrabWindow / GrabDesktop%s = %.1f (goal >= 8)\n", of.c_str(), qt->real / grab->real);
         // The desktop portal's round trip (bench/capture/portal_grab_desktop.cpp): no goal yet.
-        const double portal = times_["PortalGrabDesktop"];
-        if (grab > 0 && portal > 0) std::printf("PortalGrabDesktop / GrabDesktop = %.1f\n", portal / grab);
+        const auto portal = results.Find("PortalGrabDesktop", statistic);
+        if (grab && portal && grab->real > 0)
+            std::fprintf(out, "PortalGrabDesktop / GrabDesktop%s = %.1f\n", of.c_str(), portal->real / grab->real);
     }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -96,10 +87,5 @@ int main(int argc, char** argv) {
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qsc::bench::RunWithSummary(argc, argv, PrintRatios);
 }

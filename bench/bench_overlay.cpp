@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/frm_capture_rectangle.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -72,26 +73,17 @@ void OverlayFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(OverlayFullRepaint)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the two goals measured in this run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e6;
-        ConsoleReporter::ReportRuns(runs);
+// The two goals measured in this run.
+void PrintRatios(const qsc::bench::Results& results, std::FILE* out) {
+    for (const std::string& statistic : results.RatioStatistics()) {
+        const auto move = results.Find("OverlayMouseMove", statistic);
+        const auto full = results.Find("OverlayFullRepaint", statistic);
+        if (!move || !full || move->real <= 0) continue;
+        std::fprintf(out, "OverlayMouseMove%s: %.3f ms (goal <= 1 ms); OverlayFullRepaint / OverlayMouseMove = %.1fx (goal >= 10x)\n",
+                     statistic.empty() ? "" : (" " + statistic).c_str(), move->real * 1e3,
+                     full->real / move->real);
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto move = seconds_.find("OverlayMouseMove");
-        const auto full = seconds_.find("OverlayFullRepaint");
-        if (move == seconds_.end() || full == seconds_.end() || move->second <= 0) return;
-        std::printf("OverlayMouseMove: %.3f ms (goal <= 1 ms); OverlayFullRepaint / OverlayMouseMove = %.1fx (goal >= 10x)\n",
-                    move->second * 1e3, full->second / move->second);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 
@@ -109,9 +101,5 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", platform.constData(), 1);
     QApplication application(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qsc::bench::RunWithSummary(argc, argv, PrintRatios);
 }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 #include "button/render/regions.h"
 #include "platform/theme.h"
 
@@ -50,15 +52,43 @@ TEST(ShapeRegions, WideBevelCutsUnevenly) {
     EXPECT_EQ(ShapeRegionForStyle(9, 81, 25), r);
 }
 
-TEST(ShapeRegions, PillIsTheRoundedRectangleOneLargerThanTheButton) {
-    const Region r = ShapeRegionForStyle(10, 81, 25);
-    EXPECT_EQ(r, Region::FromRoundRect(0, 0, 82, 26, 18, 18));
-    EXPECT_EQ(r.Bounds(), (Rect{0, 0, 81, 25}));
+// The pill's corners as its pictures paint them: per row, the first column
+// of the left run and how far the right run ends before the last column.
+struct PillRow {
+    int first;
+    int endsBefore;
+};
+// Rows 0 .. 8 from the top; rows h - 1 .. h - 8 from the bottom.
+constexpr PillRow kTopRows[] = {{6, 7}, {5, 5}, {3, 4}, {3, 3}, {2, 2}, {1, 1}, {1, 1}, {1, 1}, {0, 0}};
+constexpr PillRow kBottomRows[] = {{5, 5}, {3, 4}, {2, 3}, {2, 2}, {1, 1}, {1, 1}, {0, 1}, {0, 0}};
+
+TEST(ShapeRegions, PillFollowsTheRowRunsOfItsPictures) {
+    // The program's button, a large one, and the smallest size at which the
+    // pictures' corner blocks do not meet.
+    for (const auto& [w, h] : {std::pair{81, 25}, {200, 60}, {35, 23}}) {
+        const Region r = ShapeRegionForStyle(10, static_cast<float>(w), static_cast<float>(h));
+        EXPECT_EQ(r.Bounds(), (Rect{0, 0, w, h})) << w << " x " << h;
+        for (int y = 0; y < h; ++y) {
+            PillRow run{0, 0};
+            if (y < 9) run = kTopRows[y];
+            if (h - 1 - y < 8) run = kBottomRows[h - 1 - y];
+            for (int x = -1; x <= w; ++x) {
+                const bool inside = x >= run.first && x <= w - 1 - run.endsBefore;
+                EXPECT_EQ(r.Contains(x, y), inside) << "pixel " << x << "," << y << " at " << w << " x " << h;
+            }
+        }
+    }
+}
+
+TEST(ShapeRegions, PillKeepsTheCornerShapeAtTheSmallestSizes) {
+    // Down to the minimum of 20 x 20 pixels the corners keep their cut;
+    // top and bottom cuts would only share a row below a height of 15.
+    const Region r = ShapeRegionForStyle(10, 20, 20);
     ExpectPixels(r,
-                 {{0, 0, false}, {8, 0, false}, {9, 0, true}, {71, 0, true}, {72, 0, false},
-                  {0, 8, false}, {1, 8, true}, {0, 9, true}, {80, 9, true}, {80, 8, false},
-                  {0, 24, false}, {9, 24, true}, {80, 24, false}, {71, 24, true}, {40, 12, true}},
-                 "style 10");
+                 {{5, 0, false}, {6, 0, true}, {12, 0, true}, {13, 0, false}, {0, 7, false}, {0, 8, true},
+                  {0, 13, true}, {0, 14, false}, {4, 19, false}, {5, 19, true}, {14, 19, true}, {15, 19, false},
+                  {19, 12, true}, {19, 13, false}},
+                 "style 10 at 20 x 20");
 }
 
 TEST(ShapeRegions, OtherStylesAreRectangles) {
@@ -71,6 +101,7 @@ TEST(ShapeRegions, SizesAreRoundedHalfToEven) {
     // 80.5 rounds to 80; 81 + 1 = 81.5 rounds to 82.
     EXPECT_EQ(ShapeRegionForStyle(0, 80.5f, 24.5f).Bounds(), (Rect{0, 0, 80, 24}));
     EXPECT_EQ(ShapeRegionForStyle(10, 80.5f, 24.5f).Bounds(), (Rect{0, 0, 81, 25}));
+    EXPECT_EQ(ShapeRegionForStyle(10, 80.5f, 24.5f), ShapeRegionForStyle(10, 81, 25));
 }
 
 }  // namespace

@@ -88,8 +88,10 @@ TEST_F(LookTest, PillShapeBecomesTheWidgetMask) {
     struct Pixel {
         int x, y;
         bool inside;
-    } table[] = {{0, 0, false}, {8, 0, false}, {9, 0, true}, {80, 0, false}, {0, 24, false},
-                 {80, 24, false}, {0, 9, true}, {1, 8, true}, {0, 8, false}, {40, 12, true}};
+    } table[] = {{0, 0, false}, {5, 0, false}, {6, 0, true},  {73, 0, true},  {74, 0, false},
+                 {80, 0, false}, {0, 7, false}, {0, 8, true},  {1, 5, true},   {1, 4, false},
+                 {0, 24, false}, {4, 24, false}, {5, 24, true}, {75, 24, true}, {76, 24, false},
+                 {80, 24, false}, {40, 12, true}};
     for (const Pixel& p : table) EXPECT_EQ(mask.contains(QPoint(p.x, p.y)), p.inside) << p.x << "," << p.y;
     // Style 0 is rectangular again.
     b.SetStyle(0);

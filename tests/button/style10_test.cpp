@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "button/render/regions.h"
 #include "button/render/style10.h"
 #include "button/skin_button_properties.h"
 #include "platform/raster/surface.h"
@@ -120,6 +122,30 @@ TEST(Style10, LeftOutPixelsShowTheSurfaceBackground) {
     }
     // The bottom edge paints over the block's gap at column 17 of row H-6.
     EXPECT_EQ(Painted(Style10NormalImage(), 81, 25, 0x00123456).GetPixel(17, 19), 0x00FFFFFFu);
+}
+
+// The window shape keeps every pixel the three pictures paint and hides the
+// pixels they leave out around the corners; inside it only the normal
+// picture's twelve holes show the surface. Checked at every size from the
+// smallest at which the corner blocks do not meet.
+TEST(Style10, WindowShapeHoldsExactlyThePaintedPixels) {
+    for (int w : {35, 36, 37, 48, 81, 200}) {
+        for (int h : {23, 24, 25, 26, 33, 60}) {
+            const Region shape = ShapeRegionForStyle(10, static_cast<float>(w), static_cast<float>(h));
+            for (const Named& image : AllImages()) {
+                const PixelSet unpainted = Unpainted(image.image, w, h);
+                const PixelSet holes = image.name == std::string("normal") ? NormalHoles(w, h) : PixelSet{};
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const bool painted = !unpainted.contains({x, y});
+                        const bool expected = painted || holes.contains({x, y});
+                        EXPECT_EQ(shape.Contains(x, y), expected)
+                            << image.name << " pixel " << x << "," << y << " at " << w << " x " << h;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Style10, CornerBlocksHaveTheirPixelCountsAndStayInTheirRectangles) {

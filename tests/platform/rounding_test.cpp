@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cmath>
+#include <vector>
+
 #include "platform/rounding.h"
 #include "platform/screen/units.h"
 
@@ -13,6 +17,28 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     } cases[] = {{2.5, 2},   {3.5, 4},   {0.5, 0},   {1.5, 2},  {-2.5, -2}, {-3.5, -4},
                  {2.49, 2},  {2.51, 3},  {-0.4, 0},  {7.0, 7},  {1e6 + 0.5, 1000000}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(RoundHalfEven, SameInEveryRoundingModeAsNearestEven) {
+    // Values around halves and whole numbers, positive and negative, against
+    // the processor's own round-to-nearest-even.
+    std::vector<double> values;
+    for (int i = -2000; i <= 2000; ++i) {
+        const double base = i / 4.0;
+        values.insert(values.end(), {base, std::nextafter(base, -1e9), std::nextafter(base, 1e9), base / 3.0});
+    }
+    std::vector<int32_t> nearest;
+    for (double v : values) nearest.push_back(static_cast<int32_t>(std::nearbyint(v)));
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int32_t rounded = RoundHalfEven(values[i]);
+            std::fesetround(FE_TONEAREST);
+            ASSERT_EQ(rounded, nearest[i]) << values[i] << " in mode " << mode;
+            std::fesetround(mode);
+        }
+        std::fesetround(FE_TONEAREST);
+    }
 }
 
 TEST(Units, ConversionsAt96And120Dpi) {

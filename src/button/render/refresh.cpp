@@ -2,8 +2,10 @@
 
 #include "button/render/caption.h"
 #include "button/render/icon.h"
+#include "button/render/shaded_styles.h"
 #include "button/render/simple_styles.h"
 #include "button/render/style10.h"
+#include "button/render/style5.h"
 #include "button/render/theme_style.h"
 #include "button/skin_button.h"
 #include "platform/system_colors.h"
@@ -36,7 +38,17 @@ void PaintFace(SkinButton& button) {
         case 2: PaintStyle2(button); break;
         case 3: PaintStyle3(button); break;
         case 4: PaintStyle4(button); break;
+        case 5:
+            if (button.Props().UseCustomColors) {
+                PaintStyle5Custom(button, button.State().PaintState);
+            } else {
+                PaintStyle5(button, button.State().PaintState);
+            }
+            break;
         case 6: PaintStyle6(button); break;
+        case 7: PaintStyle7(button, button.State().PaintState); break;
+        case 8: PaintStyle8(button, button.State().PaintState); break;
+        case 9: PaintStyle9(button, button.State().PaintState); break;
         case 10: PaintStyle10(button); break;
         default: break;  // no face; icon and caption are still drawn
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "button/render/style10_outline.h"
 #include "platform/rounding.h"
 
 namespace qsc {
@@ -23,8 +24,15 @@ Region MakeWideBevelRegion(float scaleWidth, float scaleHeight) {
 }
 
 Region MakeRoundRegion(float scaleWidth, float scaleHeight) {
-    return Region::FromRoundRect(0, 0, RoundHalfEven(scaleWidth + 1.0f),
-                                 RoundHalfEven(scaleHeight + 1.0f), 18, 18);
+    // The rectangle (0, 0, W + 1, H + 1) less its bottom and right boundary
+    // covers columns 0 .. W - 1 and rows 0 .. H - 1; its corners follow the
+    // pictures' own rounded outline.
+    const int32_t w = RoundHalfEven(scaleWidth + 1.0f) - 1;
+    const int32_t h = RoundHalfEven(scaleHeight + 1.0f) - 1;
+    return Region::FromPixels(w, h, [w, h](int32_t x, int32_t y) {
+        const PillRowRun run = PillRow(y, w, h);
+        return x >= run.begin && x < run.end;
+    });
 }
 
 Region ShapeRegionForStyle(int32_t style, float scaleWidth, float scaleHeight) {

@@ -16,7 +16,10 @@ Region MakeBevelRegion(float scaleWidth, float scaleHeight);
 // Corners cut by 2 at the top left, 3 at the top right and bottom right,
 // and 4 at the bottom left.
 Region MakeWideBevelRegion(float scaleWidth, float scaleHeight);
-// The rounded rectangle (0, 0, W + 1, H + 1) with 18 x 18 corners.
+// The rounded rectangle (0, 0, W + 1, H + 1), whose right and bottom
+// boundaries are not included, with rounded corners about 18 pixels across:
+// the corners follow the pill pictures' outline (style10_outline.h) so that
+// the shape keeps every pixel the pictures paint and hides the others.
 Region MakeRoundRegion(float scaleWidth, float scaleHeight);
 
 // The region of a style at the given size.
