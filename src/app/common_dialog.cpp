@@ -1,5 +1,7 @@
 #include "app/common_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 
 namespace qsc {
@@ -22,6 +24,16 @@ CommonDialog::CommonDialog(QWidget* parent) : dialog_(parent) {
     // end-to-end tests.
     dialog_.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_.setDirectory(QDir::homePath());
+    // The file-name completion list is a popup of its own: left open when
+    // Return accepts a typed name, it would stay on the screen after the
+    // dialog and take the user's next click. It closes with the dialog.
+    QObject::connect(&dialog_, &QDialog::finished, &dialog_, [this] { CloseCompletionLists(); });
+}
+
+void CommonDialog::CloseCompletionLists() {
+    for (QCompleter* completer : dialog_.findChildren<QCompleter*>()) {
+        if (QAbstractItemView* list = completer->popup(); list != nullptr && list->isVisible()) list->hide();
+    }
 }
 
 void CommonDialog::PrepareCommon() {

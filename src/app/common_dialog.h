@@ -38,6 +38,7 @@ public:
 
 private:
     void PrepareCommon();
+    void CloseCompletionLists();
 
     QFileDialog dialog_;
     QString fileName_;

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cmath>
+
+#include "app/device_pixels.h"
 #include "app/frozen_pixel_source.h"
 #include "capture/capture_windows.h"
 #include "platform/event_pump.h"
@@ -87,7 +90,11 @@ void frmCaptureRectangle::setVisible(bool visible) {
 }
 
 void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
+    // Painted in device pixels: the frozen screen one to one, the band
+    // exactly 2 device pixels wide, at every scale factor.
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const QRect pictureArea(0, 0, frozen_.width(), frozen_.height());
     const QColor background = ToQColor(Background());
     const QColor band = ToQColor(kBandColor);
@@ -96,7 +103,8 @@ void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
     // One rectangle of the repainted region at a time: with a plain
     // rectangular clip the painter copies rows straight across, where a clip
     // made of many rectangles (the band's ring) would go span by span.
-    for (const QRect& area : event->region()) {
+    for (const QRect& logicalArea : event->region()) {
+        const QRect area = LogicalToDevice(logicalArea, ratio);
         painter.setClipRect(area);
         const QRect covered = area & pictureArea;
         if (covered != area) painter.fillRect(area, background);
@@ -107,10 +115,32 @@ void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
     }
 }
 
+bool frmCaptureRectangle::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    pointerEvents_.Record(eventType, message, static_cast<uint32_t>(winId()));
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+QPointF frmCaptureRectangle::DevicePosition(const QMouseEvent* event, DevicePointerEvents::Kind kind) const {
+    // The X server's own position of this event when it was seen; Qt's,
+    // which is rounded to a whole logical pixel, otherwise.
+    const qreal ratio = devicePixelRatioF();
+    const QPointF estimate = event->position() * ratio;
+    const std::optional<QPointF> exact = pointerEvents_.Find(kind, static_cast<uint32_t>(event->timestamp()));
+    if (exact && std::abs(exact->x() - estimate.x()) <= ratio && std::abs(exact->y() - estimate.y()) <= ratio) {
+        return *exact;
+    }
+    return estimate;
+}
+
+void frmCaptureRectangle::RepaintBand(const QRegion& devicePixels) {
+    repaint(DeviceToLogical(devicePixels, devicePixelRatioF()));
+}
+
 void frmCaptureRectangle::mousePressEvent(QMouseEvent* event) {
     if (capturing_ || ButtonArgument(event->button()) != 1) return;
-    selection_.AnchorX = static_cast<float>(event->position().x());
-    selection_.AnchorY = static_cast<float>(event->position().y());
+    const QPointF at = DevicePosition(event, DevicePointerEvents::Kind::Press);
+    selection_.AnchorX = static_cast<float>(at.x());
+    selection_.AnchorY = static_cast<float>(at.y());
     selection_.LastX = selection_.AnchorX;
     selection_.LastY = selection_.AnchorY;
 }
@@ -121,11 +151,12 @@ void frmCaptureRectangle::mouseMoveEvent(QMouseEvent* event) {
     // picture wipes the old band, and the new one is drawn over it.
     QRegion dirty;
     if (bandShown_) dirty = BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY);
-    selection_.LastX = static_cast<float>(event->position().x());
-    selection_.LastY = static_cast<float>(event->position().y());
+    const QPointF at = DevicePosition(event, DevicePointerEvents::Kind::Motion);
+    selection_.LastX = static_cast<float>(at.x());
+    selection_.LastY = static_cast<float>(at.y());
     bandShown_ = true;
     dirty += BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY);
-    repaint(dirty);
+    RepaintBand(dirty);
 }
 
 void frmCaptureRectangle::mouseReleaseEvent(QMouseEvent* event) {
@@ -133,24 +164,26 @@ void frmCaptureRectangle::mouseReleaseEvent(QMouseEvent* event) {
     // still being handled (it lets pending events run) is not a new capture.
     if (capturing_) return;
     capturing_ = true;
-    CaptureSelection(static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
+    const QPointF at = DevicePosition(event, DevicePointerEvents::Kind::Release);
+    CaptureSelection(static_cast<float>(at.x()), static_cast<float>(at.y()));
     capturing_ = false;
 }
 
 void frmCaptureRectangle::CaptureSelection(float x, float y) {
     if (bandShown_) {
         bandShown_ = false;
-        repaint(BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY));
+        RepaintBand(BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY));
     }
-    const CaptureRect area = SelectionRectangle(selection_.AnchorX, selection_.AnchorY, x, y);
+    const Rect area = SelectionRectangle(selection_.AnchorX, selection_.AnchorY, x, y);
     // Both copies come from the overlay's own frozen image, never from the
     // live screen, so the band can never be part of them.
-    const Dpi dpi = ScreenDpi();
-    FrozenPixelSource source(picture_, size(), Background(), dpi.x, dpi.y);
-    host_.SetPreviewPicture(GrabWindowArea(source, 0, area.left, area.top, area.width, area.height));
+    const Dpi dpi = DeviceDpi();
+    FrozenPixelSource source(picture_, LogicalSizeInDevicePixels(size(), devicePixelRatioF()), Background(), dpi.x,
+                             dpi.y);
+    host_.SetPreviewPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
     host_.FitPreviewToPicture();
     host_.ShowPreview();
-    host_.SetHolderPicture(GrabWindowArea(source, 0, area.left, area.top, area.width, area.height));
+    host_.SetHolderPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
     ProcessPendingEvents();
     host_.PlayShutterSound();
     host_.RestoreMainWindow();
@@ -163,7 +196,19 @@ void frmCaptureRectangle::closeEvent(QCloseEvent* event) {
     // The frozen screen is no longer needed; let its memory go.
     SetPicture(Picture());
     event->accept();
-    if (wasShown) host_.ShowMainWindow();
+    // The main window comes back once this window is off the screen (see
+    // hideEvent), never while it still holds the keyboard focus.
+    showMainWhenHidden_ = wasShown;
+}
+
+void frmCaptureRectangle::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Unmapped now, the X server has taken the focus back from this window;
+    // asked for before that, the main window's activation could be undone
+    // by the focus falling back to the root window.
+    if (!showMainWhenHidden_) return;
+    showMainWhenHidden_ = false;
+    host_.ShowMainWindow();
 }
 
 }  // namespace qsc

@@ -8,6 +8,7 @@
 #include "app/selection_rectangle.h"
 #include "capture/picture.h"
 #include "platform/raster/color.h"
+#include "platform/screen/x11_pointer_events.h"
 
 namespace qsc {
 
@@ -19,7 +20,8 @@ class frmCaptureRectangle : public QWidget {
 public:
     explicit frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent = nullptr);
 
-    // The frozen desktop, drawn unscaled from the overlay's top-left corner.
+    // The frozen desktop, drawn one picture pixel per device pixel from the
+    // overlay's top-left corner.
     void SetPicture(const Picture& picture);
     const Picture& GetPicture() const { return picture_; }
     const SelectionState& Selection() const { return selection_; }
@@ -32,18 +34,25 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // Covers the whole primary screen: -2 twips, screen size + 2 twips.
     void Place();
+    // Selection values and the band are in device pixels.
+    QPointF DevicePosition(const QMouseEvent* event, DevicePointerEvents::Kind kind) const;
+    void RepaintBand(const QRegion& devicePixels);
     void CaptureSelection(float x, float y);
 
     AreaCaptureHost& host_;
     Picture picture_;
     QImage frozen_;  // the picture's pixels, read in place
     SelectionState selection_;
+    DevicePointerEvents pointerEvents_;
     bool bandShown_ = false;  // a band from the anchor to (LastX, LastY) is on screen
     bool capturing_ = false;  // the release handler is running
+    bool showMainWhenHidden_ = false;  // closed while shown: the main window comes back
 };
 
 }  // namespace qsc

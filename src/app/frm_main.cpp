@@ -51,9 +51,11 @@ QLabel* MakeSiteLabel(QWidget* toolbar) {
     label->setForegroundRole(QPalette::WindowText);  // inside a toolbar it would take ButtonText
     label->setAutoFillBackground(false);
     label->setCursor(Qt::PointingHandCursor);
-    // No action is bound to the label: clicks go to the toolbar buttons under it.
+    // The label lies beneath the toolbar's buttons, as a label lies beneath
+    // the controls of its container: the buttons' icons and captions are
+    // drawn over it, and it takes no clicks (none is bound to it).
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->raise();
+    label->lower();
     return label;
 }
 }  // namespace
@@ -92,7 +94,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() = default;
 
-void frmMain::CentreOnScreen() { PlaceOnScreen(*this); }
+void frmMain::CentreOnScreen() {
+    PlaceOnScreen(*this);
+    centredAt_ = pos();
+}
 
 void frmMain::SetCaptureSourceMode(int16_t mode) {
     modeBeforeCommand_ = Text1->text();
@@ -140,7 +145,15 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Minimising, maximising and restoring count as resizes of the window.
-    if (event->type() == QEvent::WindowStateChange) OnResize();
+    if (event->type() == QEvent::WindowStateChange) {
+        OnResize();
+        KeepComingBack();
+    }
+    if (event->type() == QEvent::ActivationChange) {
+        // Back and active after an area capture: done.
+        if (isActiveWindow()) bringingBack_ = false;
+        ReportTestState();
+    }
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {

@@ -88,6 +88,7 @@ private:
     void SetHolderPicture(const Picture& picture) override;
     void RestoreMainWindow() override;
     void ShowMainWindow() override;
+    void KeepComingBack();
 
     // A capture that got no picture: the window comes back, the mode is what
     // it was before the command, and one information box says why.
@@ -111,6 +112,8 @@ private:
     QString modeBeforeCommand_;  // CaptureSourceMode before the last SetCaptureSourceMode
     SoundPlayer sound_;
     bool centredWithFrame_ = false;
+    QPoint centredAt_;  // where CentreOnScreen put the frame's top-left
+    bool bringingBack_ = false;  // shown again after an area capture, not yet active
     int commandsDone_ = 0;  // toolbar and menu commands finished, for ReportTestState
 };
 

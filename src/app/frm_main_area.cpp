@@ -8,6 +8,7 @@
 #include "app/frm_preview.h"
 #include "platform/event_pump.h"
 #include "platform/screen/window_manager_wait.h"
+#include "platform/screen/x11_window_state.h"
 
 namespace qsc {
 
@@ -39,9 +40,27 @@ void frmMain::SetHolderPicture(const Picture& picture) { HolderForm()->Picture1-
 void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
 
 void frmMain::ShowMainWindow() {
+    // Qt may already count the window as normal from the window manager's
+    // notices while it was hidden, and then leaves the iconic state of the
+    // minimise in its X properties: the window manager would map it iconic,
+    // off the screen. The window is brought back in the normal state.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    ForgetIconicState(static_cast<WindowId>(winId()));
+    bringingBack_ = true;
     show();
+    raise();
+    activateWindow();
     // Reported once the overlay, which is closing, has gone.
     QTimer::singleShot(0, this, &frmMain::ReportTestState);
+}
+
+void frmMain::KeepComingBack() {
+    // Iconified after all while coming back: asked once more, as a task bar would.
+    if (!bringingBack_ || !isVisible()) return;
+    if (isMinimized() || IsIconic(static_cast<WindowId>(winId()))) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        RequestActivation(static_cast<WindowId>(winId()));
+    }
 }
 
 }  // namespace qsc

@@ -20,7 +20,7 @@ public:
     void SetCaptureSourceMode(const QString& mode) override { main_.SetCaptureSourceMode(mode.toShort()); }
     Picture PreviewPicture() const override { return main_.Preview()->GetPicture(); }
     void SetPreviewPicture(const Picture& picture) override { main_.Preview()->SetPicture(picture); }
-    Picture PreviewImage() const override { return PictureFromImage(main_.Preview()->Image()); }
+    Picture PreviewImage() const override { return PictureFromScreenImage(main_.Preview()->Image()); }
     Picture HolderPicture() const override { return main_.HolderForm()->Picture1->GetPicture(); }
     void FitPreviewToPicture() override { main_.FitPreviewToPicture(); }
     void ShowPreview() override { main_.Preview()->show(); }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "app/device_pixels.h"
 #include "app/picture_image.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/raster/color.h"
@@ -35,13 +36,30 @@ void frmPreview::SetPicture(Picture picture) {
 }
 
 void frmPreview::FitPreviewToPicture() {
-    const double dpi = ScreenDpi().x;
+    // The picture's size in device pixels, by way of its HIMETRIC size at the
+    // screen's device DPI; the window takes the logical size that shows all
+    // of them, one picture pixel per device pixel.
+    const double dpi = DeviceDpi().x;
     const float widthTwips = HimetricToTwips(RoundHalfEven(picture_.Width()));
     const float heightTwips = HimetricToTwips(RoundHalfEven(picture_.Height()));
+    fittedDeviceSize_ = QSize(TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi));
     // The workspace's origin: its top-left corner, wherever it is scrolled to.
     const QPoint origin(-workspace_->horizontalScrollBar()->value(), -workspace_->verticalScrollBar()->value());
-    const QRect wanted(origin, QSize(TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)));
+    const QRect wanted(origin, LogicalSizeCovering(fittedDeviceSize_, devicePixelRatioF()));
     if (geometry() != wanted) setGeometry(wanted);
+    // Two device sizes can share one logical size: the image follows the picture.
+    if (image_.size() != DeviceSize()) {
+        RedrawImage();
+        update();
+    }
+}
+
+QSize frmPreview::DeviceSize() const {
+    const qreal ratio = devicePixelRatioF();
+    // Fitted, the window shows exactly the picture's pixels, though its
+    // logical size may reach a fraction of a logical pixel further.
+    if (size() == LogicalSizeCovering(fittedDeviceSize_, ratio)) return fittedDeviceSize_;
+    return LogicalSizeInDevicePixels(size(), ratio);
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
@@ -51,19 +69,26 @@ void frmPreview::resizeEvent(QResizeEvent* event) {
 }
 
 void frmPreview::RedrawImage() {
-    if (size().isEmpty()) {
+    const QSize deviceSize = DeviceSize();
+    if (deviceSize.isEmpty()) {
         image_ = QImage();
         return;
     }
-    image_ = QImage(size(), QImage::Format_RGB32);
+    image_ = QImage(deviceSize, QImage::Format_RGB32);
     QPainter painter(&image_);
     painter.fillRect(image_.rect(), ToQColor(GetSysColor(COLOR_INACTIVECAPTION)));
     if (!pictureImage_.isNull()) painter.drawImage(QPoint(0, 0), pictureImage_);
 }
 
 void frmPreview::paintEvent(QPaintEvent* event) {
+    // Painted in device pixels, so each picture pixel covers one of them.
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& logicalArea : event->region()) {
+        const QRect area = LogicalToDevice(logicalArea, ratio);
+        painter.drawImage(area.topLeft(), image_, area);
+    }
 }
 
 }  // namespace qsc

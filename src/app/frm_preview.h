@@ -1,7 +1,8 @@
 #pragma once
 // frmPreview: the borderless child window in the main window's workspace that
-// shows the current picture unscaled, pinned to the workspace's origin with
-// exactly the picture's size (FitPreviewToPicture).
+// shows the current picture unscaled (one picture pixel per device pixel),
+// pinned to the workspace's origin with exactly the picture's size
+// (FitPreviewToPicture).
 #include <QImage>
 #include <QMdiSubWindow>
 
@@ -19,13 +20,17 @@ public:
 
     const Picture& GetPicture() const { return picture_; }
     void SetPicture(Picture picture);
-    // The persistent image of the window's surface: background plus picture,
-    // the window's size; after a fit it is exactly the picture.
+    // The persistent image of the window's surface in device pixels:
+    // background plus picture, the window's size; after a fit it is exactly
+    // the picture.
     const QImage& Image() const { return image_; }
 
     // Moves the window to the workspace's origin with the picture's size,
-    // converted HIMETRIC -> whole HIMETRIC -> twips -> pixels.
+    // converted HIMETRIC -> whole HIMETRIC -> twips -> device pixels, shown
+    // through the logical size that covers them.
     void FitPreviewToPicture();
+    // The window's size in device pixels: after a fit, the picture's size.
+    QSize DeviceSize() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -38,6 +43,7 @@ private:
     Picture picture_;
     QImage pictureImage_;  // the picture's pixels, converted once per picture
     QImage image_;
+    QSize fittedDeviceSize_;  // the picture's size in device pixels at the last fit
 };
 
 }  // namespace qsc

@@ -11,12 +11,12 @@ namespace qsc {
 LoadedPicture LoadPicture(const QString& path) {
     DecodedImage decoded = ReadImageFile(path);
     if (!decoded.error.isEmpty()) return LoadedPicture{Picture(), decoded.error};
-    const Dpi dpi = ScreenDpi();
+    const Dpi dpi = DeviceDpi();
     return LoadedPicture{Picture::Own(std::move(decoded.bitmap), Palette{}, dpi.x, dpi.y), QString()};
 }
 
-Picture PictureFromImage(const QImage& image) {
-    const Dpi dpi = ScreenDpi();
+Picture PictureFromScreenImage(const QImage& image) {
+    const Dpi dpi = DeviceDpi();
     return Picture::Own(BitmapFromImage(image), Palette{}, dpi.x, dpi.y);
 }
 

@@ -14,12 +14,14 @@ struct LoadedPicture {
 };
 
 // Reads a GIF, JPEG or BMP file (the contents decide which, not the name).
-// The Picture is sized for the screen's DPI, so it shows at its pixel size.
+// The Picture is sized for the screen's device DPI, so it shows one file
+// pixel per device pixel.
 LoadedPicture LoadPicture(const QString& path);
 
-// A 32-bit Picture holding a copy of the image's pixels (a window's surface
-// image, for saving), sized for the screen.
-Picture PictureFromImage(const QImage& image);
+// A 32-bit Picture holding a copy of an image of the screen's device pixels
+// (a window's surface image, for saving), sized at the screen's device DPI
+// whatever DPI the image records.
+Picture PictureFromScreenImage(const QImage& image);
 
 // True when the picture holds pixels that can be written; a 0 x 0 capture
 // is a picture (it has a Handle) but has nothing to write.

@@ -7,11 +7,11 @@
 
 namespace qsc {
 
-CaptureRect SelectionRectangle(float anchorX, float anchorY, float x, float y) {
+Rect SelectionRectangle(float anchorX, float anchorY, float x, float y) {
     const float left = x > anchorX ? anchorX : x;
     const float top = y > anchorY ? anchorY : y;
-    return CaptureRect{RoundHalfEven(left), RoundHalfEven(top), RoundHalfEven(std::fabs(x - anchorX)),
-                       RoundHalfEven(std::fabs(y - anchorY))};
+    return BoxRect(RoundHalfEven(left), RoundHalfEven(top), RoundHalfEven(std::fabs(x - anchorX)),
+                   RoundHalfEven(std::fabs(y - anchorY)));
 }
 
 std::array<QRect, 4> BandStrips(float anchorX, float anchorY, float x, float y) {

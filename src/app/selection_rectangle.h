@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/raster/geometry.h"
+
 namespace qsc {
 
 // Kept from one selection to the next; all 0 when the program starts.
@@ -18,18 +20,10 @@ struct SelectionState {
     float LastY = 0;
 };
 
-struct CaptureRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const CaptureRect&) const = default;
-};
-
 // Left/top is the anchor when the pointer lies beyond it, else the pointer;
 // width/height the distance between them. Each value is rounded to nearest,
 // halves to even; there is no minimum size.
-CaptureRect SelectionRectangle(float anchorX, float anchorY, float x, float y);
+Rect SelectionRectangle(float anchorX, float anchorY, float x, float y);
 
 // The rubber band between two corners: an unfilled outline 2 pixels wide,
 // centred on the rectangle's edges (one pixel outside, one inside), as four

@@ -4,12 +4,17 @@
 #include <QMdiArea>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
+#include "app/device_pixels.h"
 #include "app/frm_capture_rectangle.h"
 #include "app/frm_main.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
+#include "platform/screen/screen_windows.h"
 
 namespace qsc {
 
@@ -17,7 +22,26 @@ namespace {
 QString RectText(const QRect& rect) {
     return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
-QRect GlobalRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+// Rectangles are told in device pixels, the X server's and xdotool's units:
+// the window's client area where the X server has it, plus the widget's
+// offset in it scaled as the painter places it (rounded, halves up).
+QPoint DeviceTopLeft(const QWidget* widget, QPoint logicalOffset = QPoint(0, 0)) {
+    // The nearest window the X server knows (never made native here).
+    const QWidget* window = widget->internalWinId() != 0 ? widget : widget->nativeParentWidget();
+    if (window == nullptr) return QPoint();
+    const Rect client = GetClientRect(static_cast<WindowId>(window->internalWinId()));
+    // Each widget's place in its parent, up to that window (mapTo would stop
+    // at the preview, which Qt counts as a window of its own).
+    QPoint offset = logicalOffset;
+    for (const QWidget* w = widget; w != window && w != nullptr; w = w->parentWidget()) offset += w->pos();
+    const qreal ratio = widget->devicePixelRatioF();
+    return QPoint(client.left + static_cast<int>(std::floor(offset.x() * ratio + 0.5)),
+                  client.top + static_cast<int>(std::floor(offset.y() * ratio + 0.5)));
+}
+QRect GlobalRect(const QWidget* widget) {
+    return QRect(DeviceTopLeft(widget), LogicalSizeCovering(widget->size(), 1 / widget->devicePixelRatioF()));
+}
+QRect PreviewRect(const frmPreview* preview, QPoint topLeft) { return QRect(topLeft, preview->DeviceSize()); }
 }  // namespace
 
 void frmMain::ReportTestState() {
@@ -31,13 +55,25 @@ void frmMain::ReportTestState() {
     out << "mode=" << CaptureSourceMode() << "\n";
     out << "main_visible=" << (isVisible() ? 1 : 0) << "\n";
     out << "main_window=" << winId() << "\n";
+    // Placed: centred with the window manager's frame, and there.
+    out << "main_placed=" << (centredWithFrame_ && pos() == centredAt_ ? 1 : 0) << "\n";
+    // Active, and where the X server has the window is where Qt has it: a
+    // window manager taking the window back moves its frame in steps, and
+    // the places told below hold once they agree (told again until then).
+    const Rect client = GetClientRect(static_cast<WindowId>(winId()));
+    const QPoint expected = geometry().topLeft() * devicePixelRatioF();
+    const bool settled = std::abs(client.left - expected.x()) <= devicePixelRatioF() &&
+                         std::abs(client.top - expected.y()) <= devicePixelRatioF();
+    out << "main_active=" << (isActiveWindow() && settled ? 1 : 0) << "\n";
+    if (isActiveWindow() && !settled) QTimer::singleShot(50, this, &frmMain::ReportTestState);
     out << "overlay_visible=" << (CaptureOverlay() != nullptr && CaptureOverlay()->isVisible() ? 1 : 0) << "\n";
     // The last information box of the open and save commands, "title|text".
     out << "information=" << property("information").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";
     out << "picture=" << preview->GetPicture().PixelWidth() << "," << preview->GetPicture().PixelHeight() << "\n";
-    out << "preview=" << RectText(preview->geometry()) << "\n";
+    const QPoint workspaceTopLeft = DeviceTopLeft(Workspace()->viewport());
+    out << "preview=" << RectText(PreviewRect(preview, DeviceTopLeft(preview) - workspaceTopLeft)) << "\n";
     out << "preview_visible=" << (preview->isVisible() ? 1 : 0) << "\n";
-    out << "preview_global=" << RectText(GlobalRect(preview)) << "\n";
+    out << "preview_global=" << RectText(PreviewRect(preview, DeviceTopLeft(preview))) << "\n";
     out << "workspace_global=" << RectText(GlobalRect(Workspace()->viewport())) << "\n";
     for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
         if (const QToolButton* button = Toolbar()->Button(entry.key)) {

@@ -4,7 +4,7 @@
 
 namespace qsc {
 
-Picture PictureFromImage(const QImage& image) {
+Picture PictureFromImageAtItsOwnDpi(const QImage& image) {
     constexpr double kInchesPerMetre = 0.0254;
     const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kInchesPerMetre : 96.0;
     const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * kInchesPerMetre : 96.0;

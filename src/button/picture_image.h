@@ -7,6 +7,6 @@
 
 namespace qsc {
 
-Picture PictureFromImage(const QImage& image);
+Picture PictureFromImageAtItsOwnDpi(const QImage& image);
 
 }  // namespace qsc

@@ -53,7 +53,7 @@ StoredPicture ToPicture(const QJsonValue& value, const QString& where) {
     QImage image;
     if (!image.loadFromData(QByteArray::fromBase64(data.toLatin1())))
         Fail(where + ": picture data is not an image");
-    return StoredPicture{PictureFromImage(image)};
+    return StoredPicture{PictureFromImageAtItsOwnDpi(image)};
 }
 
 BagValue ToBagValue(const QJsonObject& entry, const QString& where) {

@@ -1,7 +1,6 @@
 #include "capture/capture_windows.h"
 
 #include "platform/event_pump.h"
-#include "platform/rounding.h"
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {
@@ -27,34 +26,24 @@ Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double 
     return Picture::Own(std::move(bitmap), std::move(palette), dpiX, dpiY);
 }
 
-DesktopSize DesktopGrabSize(const ScreenMeasures& screen) {
-    const int32_t widthTwips = RoundHalfEven(screen.widthTwips);
-    const int32_t heightTwips = RoundHalfEven(screen.heightTwips);
-    const int32_t twipsPerPixelX = RoundHalfEven(screen.twipsPerPixelX);
-    const int32_t twipsPerPixelY = RoundHalfEven(screen.twipsPerPixelY);
-    // A screen object never reports less than a twip per pixel; a zero would
-    // end the program, so it leaves the size at 0 instead.
-    return DesktopSize{twipsPerPixelX != 0 ? widthTwips / twipsPerPixelX : 0,
-                       twipsPerPixelY != 0 ? heightTwips / twipsPerPixelY : 0};
-}
-
-Picture GrabDesktopFrom(WindowPixelSource& desktop, const ScreenMeasures& screen) {
-    const DesktopSize size = DesktopGrabSize(screen);
-    return GrabWindowArea(desktop, 0, 0, 0, size.width, size.height);
+Picture GrabDesktopFrom(WindowPixelSource& desktop, const PrimaryScreen& screen) {
+    return GrabWindowArea(desktop, 0, 0, 0, screen.width, screen.height);
 }
 
 Picture GrabDesktop() {
     const WindowId desktop = GetDesktopWindow();
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
-    return GrabDesktopFrom(*pixels, MeasuresOf(ReadPrimaryScreen()));
+    return GrabDesktopFrom(*pixels, ReadPrimaryScreen());
 }
 
 Picture GrabForegroundWindow() {
     const WindowId window = GetForegroundWindow();
     ProcessPendingEvents();
-    const ScreenRect rect = GetWindowRect(window);
+    const Rect whole = GetWindowRect(window);
+    // Only the part on the screen: what lies beyond its edges was never shown.
+    const Rect shown = Intersect(whole, GetWindowRect(GetDesktopWindow()));
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(window);
-    return GrabWindowArea(*pixels, 0, 0, 0, rect.right - rect.left, rect.bottom - rect.top);
+    return GrabWindowArea(*pixels, 0, shown.left - whole.left, shown.top - whole.top, shown.Width(), shown.Height());
 }
 
 }  // namespace qsc

@@ -17,22 +17,16 @@ Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t le
                        int32_t width, int32_t height);
 // A Picture that has taken over the bitmap and the palette (empty: none).
 Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double dpiY);
-// The whole primary screen.
+// The whole primary screen, in device pixels.
 Picture GrabDesktop();
-// The whole foreground window, frame and title bar included. The window is
-// chosen first; then pending events run once; then it is copied.
+// The foreground window, frame and title bar included, cut to the part of it
+// that lies on the screen. The window is chosen first; then pending events
+// run once; then it is copied.
 Picture GrabForegroundWindow();
 
-// GrabDesktop's size from the screen object's measures: each of the four
-// values rounded (halves to even), then width = screen width / twips per
-// pixel, height likewise, by integer division.
-struct DesktopSize {
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const DesktopSize&) const = default;
-};
-DesktopSize DesktopGrabSize(const ScreenMeasures& screen);
-// GrabDesktop's copy, given the desktop window and the screen's measures.
-Picture GrabDesktopFrom(WindowPixelSource& desktop, const ScreenMeasures& screen);
+// GrabDesktop's copy: the desktop window's pixels from its corner, as many
+// as the screen has device pixels (taken from the screen itself, never
+// worked back from twips, which do not divide evenly at every scale).
+Picture GrabDesktopFrom(WindowPixelSource& desktop, const PrimaryScreen& screen);
 
 }  // namespace qsc

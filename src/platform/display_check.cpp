@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen/visual_check.h"
+
 namespace qsc {
 
 namespace {
@@ -35,6 +37,12 @@ std::string DisplayProblem() {
     // xcb refuses a display name whose screen the server does not have
     // (":0.5"); check the count too, in case an older one does not.
     const int screens = error != 0 ? 0 : xcb_setup_roots_length(xcb_get_setup(connection));
+    std::string visual;
+    if (error == 0 && screen >= 0 && screen < screens) {
+        auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screen && roots.rem != 0; ++i) xcb_screen_next(&roots);
+        if (roots.rem != 0) visual = UndrawableVisual(*roots.data);
+    }
     xcb_disconnect(connection);
     if (error == XCB_CONN_CLOSED_INVALID_SCREEN || (error == 0 && (screen < 0 || screen >= screens))) {
         return "quenvaris-screen-capture: no display found (display \"" + std::string(display) + "\" has no screen " +
@@ -43,6 +51,10 @@ std::string DisplayProblem() {
     if (error != 0) {
         return "quenvaris-screen-capture: no display found (cannot open display \"" + std::string(display) +
                "\")." + hint;
+    }
+    if (!visual.empty()) {
+        return "quenvaris-screen-capture: cannot draw on display \"" + std::string(display) + "\", which shows " +
+               visual + " colours; a true-colour display (15 bits or more) is needed.";
     }
     return {};
 }

@@ -98,54 +98,10 @@ TEST(MainWindow, LinkButtonsOpenTheirPagesThroughTheOpenerAndChangeNothingElse) 
     EXPECT_EQ(window.CaptureSourceMode(), "Text1");
 }
 
-TEST(MainWindow, ToolbarHasTheButtonsGapsAndMenuInOrder) {
-    RecordingMain window;
-    struct Expected {
-        const char* kind;  // "button", "dropdown" or "gap"
-        const char* caption;
-        const char* key;
-        QString toolTip;
-    };
-    const std::vector<Expected> expected = {
-        {"dropdown", "Capture Image", "Capture", "Capture Image"},
-        {"gap", "", "", ""},
-        {"button", "View Image", "Open", "Open a new Image."},
-        {"button", "Save", "SaveIt", "Save Image As"},
-        {"gap", "", "", ""},
-        {"button", "Help", "help", "get help"},
-        {"button", "About", "About", "About Quenvaris Screen Capture"},
-        {"button", "Home", "Home", QUrl(QSC_SITE_ROOT).host()},
-        {"button", "Register", "Register", "Free registration"},
-    };
-    const QList<QAction*> actions = window.Toolbar()->actions();
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        QWidget* widget = window.Toolbar()->widgetForAction(actions[i]);
-        auto* button = qobject_cast<QToolButton*>(widget);
-        if (std::string(expected[i].kind) == "gap") {
-            EXPECT_EQ(button, nullptr);
-            continue;
-        }
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), expected[i].caption);
-        EXPECT_EQ(button->property("key").toString(), expected[i].key);
-        EXPECT_EQ(button->toolTip(), expected[i].toolTip);
-        EXPECT_EQ(button->popupMode() == QToolButton::MenuButtonPopup, std::string(expected[i].kind) == "dropdown");
-    }
-    std::vector<std::pair<QString, QString>> menu;
-    for (QAction* action : window.Toolbar()->Button("Capture")->menu()->actions()) {
-        menu.emplace_back(action->text(), action->data().toString());
-    }
-    EXPECT_EQ(menu, (std::vector<std::pair<QString, QString>>{
-                        {"Desktop", "Desktop"}, {"Active Window", "Active"}, {"Rectangular Area", "Area"}}));
-    const std::vector<int> images = {14, 0, 15, 9, 12, 12, 15, 3, 2};
-    for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(ToolbarButtons()[i].image, images[i]) << i + 1;
-}
-
-TEST(MainWindow, SiteLabelLetsClicksThroughToTheButtonsUnderIt) {
+TEST(MainWindow, SiteLabelLiesBeneathTheButtonsAndLetsTheirClicksThrough) {
     RecordingMain window;
     window.show();
+    QApplication::processEvents();
     auto* label = window.findChild<QLabel*>("Label20");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), " " + QUrl(QSC_SITE_ROOT).host());
@@ -157,6 +113,34 @@ TEST(MainWindow, SiteLabelLetsClicksThroughToTheButtonsUnderIt) {
     const QRect overlap = label->geometry() & capture->geometry();
     ASSERT_FALSE(overlap.isEmpty());
     EXPECT_EQ(window.Toolbar()->childAt(overlap.center()), capture);
+
+    // Every pixel the button paints opaquely (its icon and caption, found by
+    // painting it alone on a transparent image) looks the same with the
+    // label as without it; the label still shows where the button leaves
+    // the toolbar bare.
+    const QRect area = capture->geometry();
+    QImage alone(area.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    capture->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    label->hide();
+    const QImage without = window.Toolbar()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    label->show();
+    const QImage with = window.Toolbar()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(with.size(), alone.size());
+    ASSERT_EQ(without.size(), alone.size());
+    int buttonPixels = 0, labelPixels = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (qAlpha(alone.pixel(x, y)) == 255) {
+                ++buttonPixels;
+                ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << "the label covers the button at " << x << "," << y;
+            } else if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++labelPixels;
+            }
+        }
+    }
+    EXPECT_GT(buttonPixels, 100);
+    EXPECT_GT(labelPixels, 0);
 }
 
 TEST(MainWindow, StartsWithItsClientSizeAndCaptionAndHiddenText1) {

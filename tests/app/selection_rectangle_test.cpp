@@ -8,16 +8,22 @@
 namespace qsc {
 namespace {
 
+// The expected rectangle as left, top, width, height.
+struct Box {
+    int32_t left, top, width, height;
+};
+
 struct RectCase {
     float anchorX, anchorY, x, y;
-    CaptureRect expected;
+    Box expected;
 };
 
 class SelectionArithmetic : public testing::TestWithParam<RectCase> {};
 
 TEST_P(SelectionArithmetic, GivesLeftTopWidthHeight) {
     const RectCase& c = GetParam();
-    EXPECT_EQ(SelectionRectangle(c.anchorX, c.anchorY, c.x, c.y), c.expected);
+    const Box& e = c.expected;
+    EXPECT_EQ(SelectionRectangle(c.anchorX, c.anchorY, c.x, c.y), BoxRect(e.left, e.top, e.width, e.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -102,58 +102,24 @@ TEST(WrapBitmapAsPicture, TakesOverBitmapAndPalette) {
     EXPECT_NE(picture.Handle(), 0u);
 }
 
-TEST(GrabDesktop, SizeFromTheScreenObjectsTwipMeasures) {
-    struct Case {
-        float widthTwips, heightTwips, twipsPerPixelX, twipsPerPixelY;
-        DesktopSize expected;
+TEST(GrabDesktop, CopiesAsManyPixelsAsTheScreenHasFromTheDesktopsCorner) {
+    // The screen's own device-pixel size at every scale factor; twips per
+    // pixel (7.5 at 192 DPI) never decide it.
+    const PrimaryScreen screens[] = {
+        {0, 0, 1280, 800, {96, 96}},
+        {0, 0, 2560, 1600, {144, 144}},
+        {0, 0, 3840, 2160, {192, 192}},
+        {0, 0, 1366, 768, {100, 100}},
+        {0, 0, 0, 0, {96, 96}},
     };
-    const Case cases[] = {
-        {19200, 12000, 15, 15, {1280, 800}},       // 96 DPI
-        {57600, 32400, 15, 15, {3840, 2160}},      // 4K at 96 DPI
-        {15360, 9600, 12, 12, {1280, 800}},        // 120 DPI
-        {12800, 8000, 10, 10, {1280, 800}},        // 144 DPI
-        {28800, 16200, 7.5f, 7.5f, {3600, 2025}},  // 192 DPI: 7.5 rounds to 8
-        {9000, 6000, 4.5f, 4.5f, {2250, 1500}},    // 4.5 rounds to 4
-        {18432, 11520, 14.4f, 14.4f, {1316, 822}}, // 100 DPI: 14.4 -> 14, truncating division
-        {19199.5f, 11999.5f, 15, 15, {1280, 800}}, // halves up to the even 19200 and 12000
-        {2800, 2800, 14.5f, 15.5f, {200, 175}},    // 14.5 -> 14, 15.5 -> 16
-        {0, 0, 15, 15, {0, 0}},
-        {19200, 12000, 0.4f, 0.5f, {0, 0}},        // both round to 0: no division by zero
-        {-150, 300, 15, 15, {-10, 20}},
-    };
-    for (const Case& c : cases) {
-        const ScreenMeasures measures{c.widthTwips, c.heightTwips, c.twipsPerPixelX, c.twipsPerPixelY};
-        EXPECT_EQ(DesktopGrabSize(measures), c.expected)
-            << c.widthTwips << " x " << c.heightTwips << " twips at " << c.twipsPerPixelX << "/" << c.twipsPerPixelY;
-    }
-}
-
-TEST(GrabDesktop, CopiesTheWholeDesktopWindowFromItsCorner) {
-    FakePixelSource desktop;
-    const Picture picture = GrabDesktopFrom(desktop, ScreenMeasures{19200, 12000, 15, 15});
-    ASSERT_EQ(desktop.calls.size(), 1u);
-    EXPECT_EQ(desktop.calls[0], (FakePixelSource::Call{false, 0, 0, 1280, 800, false}));
-    EXPECT_EQ(picture.PixelWidth(), 1280);
-    EXPECT_EQ(picture.PixelHeight(), 800);
-}
-
-TEST(ScreenMeasures, TwipsFollowTheScreensPixelsPerInch) {
-    struct Case {
-        PrimaryScreen screen;
-        ScreenMeasures expected;
-    };
-    const Case cases[] = {
-        {{0, 0, 1280, 800, {96, 96}}, {19200, 12000, 15, 15}},
-        {{0, 0, 1280, 800, {120, 144}}, {15360, 8000, 12, 10}},
-        {{0, 0, 3840, 2160, {192, 192}}, {28800, 16200, 7.5f, 7.5f}},
-        {{5, 7, 0, 0, {96, 96}}, {0, 0, 15, 15}},
-    };
-    for (const Case& c : cases) {
-        const ScreenMeasures m = MeasuresOf(c.screen);
-        EXPECT_FLOAT_EQ(m.widthTwips, c.expected.widthTwips);
-        EXPECT_FLOAT_EQ(m.heightTwips, c.expected.heightTwips);
-        EXPECT_FLOAT_EQ(m.twipsPerPixelX, c.expected.twipsPerPixelX);
-        EXPECT_FLOAT_EQ(m.twipsPerPixelY, c.expected.twipsPerPixelY);
+    for (const PrimaryScreen& screen : screens) {
+        FakePixelSource desktop;
+        const Picture picture = GrabDesktopFrom(desktop, screen);
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " at " << screen.dpi.x);
+        ASSERT_EQ(desktop.calls.size(), 1u);
+        EXPECT_EQ(desktop.calls[0], (FakePixelSource::Call{false, 0, 0, screen.width, screen.height, false}));
+        EXPECT_EQ(picture.PixelWidth(), screen.width);
+        EXPECT_EQ(picture.PixelHeight(), screen.height);
     }
 }
 

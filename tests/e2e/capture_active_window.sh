@@ -1,43 +1,76 @@
 #!/bin/bash
 # "Active Window" captures the window the window manager activates when the
 # main window hides (here another process's window, the one used before),
-# with its openbox frame and title bar; CaptureSourceMode becomes "1".
+# with its openbox frame and title bar, cut to the part of it on the screen;
+# CaptureSourceMode becomes "1". Cases: a window inside the screen, and one
+# reaching 100 pixels past the right and bottom edges.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
 start_program
 
 # Another program's window with a known pattern; it takes the focus.
 "$QSC_BIN_DIR/qsc-test-window" 240 160 5 QscActiveTarget >"$WORK/target-id" &
 target=$(wait_window QscActiveTarget)
-sleep 0.5
-
-# Its frame on the screen: the client's position less the frame extents.
 read -r left right top bottom < <(xprop -id "$target" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-client_x=$(xwininfo -id "$target" | awk '/Absolute upper-left X/ { print $4 }')
-client_y=$(xwininfo -id "$target" | awk '/Absolute upper-left Y/ { print $4 }')
 frame_w=$((240 + left + right))
 frame_h=$((160 + top + bottom))
-screenshot "$WORK/before.png"
-crop "$WORK/before.png" "$WORK/expected.png" "$((client_x - left)),$((client_y - top)),$frame_w,$frame_h"
 
-# The user turns to the main window and chooses "Active Window".
-xdotool windowactivate --sync "$MAIN_WINDOW"
-sleep 0.5
-wait_state commands 0
-choose_capture_menu 2
-wait_state commands 1
+# Where the frame's top-left goes, by case: "inside" leaves it where the
+# window manager put it.
+cases=("inside" "$((screen_w - frame_w + 100)) $((screen_h - frame_h + 100))")
 
-[ "$(state mode)" = 1 ] || fail "CaptureSourceMode $(state mode)"
-[ "$(state picture)" = "$frame_w,$frame_h" ] ||
-    fail "picture $(state picture), expected the frame ${frame_w}x$frame_h (extents $left $right $top $bottom)"
-[ "$(state preview)" = "0,0,$frame_w,$frame_h" ] || fail "preview at $(state preview)"
-# The preview shows the window as it was on the screen, title bar included.
-IFS=, read -r px py _ _ <<<"$(state preview_global)"
-screenshot "$WORK/after.png"
-crop "$WORK/after.png" "$WORK/shown.png" "$px,$py,$frame_w,$frame_h"
-[ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] || {
-    cp "$WORK/shown.png" /tmp/qsc-active-shown.png; cp "$WORK/expected.png" /tmp/qsc-active-expected.png
-    fail "the preview does not show the active window with its frame (see /tmp/qsc-active-*.png)"
+# The frame's top-left on the screen: the client's position less the extents.
+frame_position() {
+    local cx cy
+    cx=$(xwininfo -id "$target" | awk '/Absolute upper-left X/ { print $4 }')
+    cy=$(xwininfo -id "$target" | awk '/Absolute upper-left Y/ { print $4 }')
+    echo $((cx - left)) $((cy - top))
 }
-echo "ok: active window captured with its frame, ${frame_w}x$frame_h"
+
+n=0
+for case in "${cases[@]}"; do
+    xdotool windowactivate --sync "$target"
+    if [ "$case" != inside ]; then
+        # Moved until its frame is where it should be (window managers place
+        # a moved client's frame by its gravity).
+        read -r want_x want_y <<<"$case"
+        for _ in 1 2 3; do
+            read -r fx fy < <(frame_position)
+            [ "$fx $fy" = "$want_x $want_y" ] && break
+            read -r cx cy < <(xdotool getwindowgeometry "$target" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
+            xdotool windowmove --sync "$target" $((cx + want_x - fx)) $((cy + want_y - fy)) || true
+            sleep 0.2
+        done
+    fi
+    read -r fx fy < <(frame_position)
+    shown_w=$((fx + frame_w > screen_w ? screen_w - fx : frame_w))
+    shown_h=$((fy + frame_h > screen_h ? screen_h - fy : frame_h))
+    if [ "$case" != inside ] && [ "$((frame_w - shown_w)),$((frame_h - shown_h))" != 100,100 ]; then
+        fail "the window's frame is at $fx,$fy, not 100 px past the right and bottom edges"
+    fi
+    screenshot "$WORK/before.png"
+    crop "$WORK/before.png" "$WORK/expected.png" "$fx,$fy,$shown_w,$shown_h"
+
+    # The user turns to the main window and chooses "Active Window".
+    xdotool windowactivate --sync "$MAIN_WINDOW"
+    wait_state commands "$n"
+    choose_capture_menu 2
+    n=$((n + 1))
+    wait_state commands "$n"
+
+    [ "$(state mode)" = 1 ] || fail "$case: CaptureSourceMode $(state mode)"
+    [ "$(state picture)" = "$shown_w,$shown_h" ] ||
+        fail "$case: picture $(state picture), expected ${shown_w}x$shown_h of the frame ${frame_w}x$frame_h at $fx,$fy"
+    [ "$(state preview)" = "0,0,$shown_w,$shown_h" ] || fail "$case: preview at $(state preview)"
+    # The preview shows the window as it was on the screen, title bar included.
+    IFS=, read -r px py _ _ <<<"$(state preview_global)"
+    screenshot "$WORK/after.png"
+    crop "$WORK/after.png" "$WORK/shown.png" "$px,$py,$shown_w,$shown_h"
+    [ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] || {
+        cp "$WORK/shown.png" /tmp/qsc-active-shown.png; cp "$WORK/expected.png" /tmp/qsc-active-expected.png
+        fail "$case: the preview does not show the active window with its frame (see /tmp/qsc-active-*.png)"
+    }
+done
+echo "ok: active window captured with its frame, inside the screen and cut at its edges"

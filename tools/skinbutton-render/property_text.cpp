@@ -103,7 +103,7 @@ QString SetIconFromText(SkinButton& button, const QString& path) {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) return QStringLiteral("cannot be read: ") + reader.errorString();
-    button.SetIcon(PictureFromImage(image));
+    button.SetIcon(PictureFromImageAtItsOwnDpi(image));
     return QString();
 }
 

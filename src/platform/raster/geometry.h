@@ -1,6 +1,8 @@
 #pragma once
-// Integer rectangle of the raster layer: covers left <= x < right and
-// top <= y < bottom (right and bottom are outside).
+// The program's one integer rectangle, for surfaces, screens, windows and
+// selections alike: covers left <= x < right and top <= y < bottom (right and
+// bottom are outside).
+#include <algorithm>
 #include <cstdint>
 
 namespace qsc {
@@ -21,6 +23,13 @@ struct Rect {
 // The rectangle of a box given as x, y, width, height: (x, y, x + width, y + height).
 constexpr Rect BoxRect(int32_t x, int32_t y, int32_t width, int32_t height) {
     return Rect{x, y, x + width, y + height};
+}
+
+// The pixels both cover; an empty rectangle at a's corner when they share none.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return r.IsEmpty() ? Rect{a.left, a.top, a.left, a.top} : r;
 }
 
 }  // namespace qsc

@@ -32,13 +32,4 @@ PrimaryScreen ReadPrimaryScreen() {
     return screen;
 }
 
-ScreenMeasures MeasuresOf(const PrimaryScreen& screen) {
-    ScreenMeasures measures;
-    measures.twipsPerPixelX = TwipsPerPixel(screen.dpi.x);
-    measures.twipsPerPixelY = TwipsPerPixel(screen.dpi.y);
-    measures.widthTwips = static_cast<float>(screen.width) * measures.twipsPerPixelX;
-    measures.heightTwips = static_cast<float>(screen.height) * measures.twipsPerPixelY;
-    return measures;
-}
-
 }  // namespace qsc

@@ -17,10 +17,16 @@ WindowId GetForegroundWindow() {
     return display != nullptr ? FindForegroundWindow(*display) : 0;
 }
 
-ScreenRect GetWindowRect(WindowId window) {
+Rect GetWindowRect(WindowId window) {
     const std::shared_ptr<X11Display> display = X11Display::ForApplication();
-    if (display == nullptr || window == 0) return ScreenRect{};
-    return WindowScreenRect(*display, window, false).value_or(ScreenRect{});
+    if (display == nullptr || window == 0) return Rect{};
+    return WindowRect(*display, window, false).value_or(Rect{});
+}
+
+Rect GetClientRect(WindowId window) {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    if (display == nullptr || window == 0) return Rect{};
+    return WindowRect(*display, window, true).value_or(Rect{});
 }
 
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/screen/screen_rect.h"
+#include "platform/raster/geometry.h"
 #include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
@@ -19,7 +19,10 @@ WindowId GetDesktopWindow();
 WindowId GetForegroundWindow();
 // The whole window's rectangle on the screen, frame and title bar included;
 // all zero when the window does not exist.
-ScreenRect GetWindowRect(WindowId window);
+Rect GetWindowRect(WindowId window);
+// The rectangle of the window's client area on the screen (inside the
+// window manager's frame); all zero when the window does not exist.
+Rect GetClientRect(WindowId window);
 // Pixels of the window. Works for any id: a window that does not exist (or no
 // display at all) gives black pixels of the asked size.
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window);

@@ -7,12 +7,27 @@
 
 namespace qsc {
 
+namespace {
+const QScreen* PrimaryQScreen() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
+}  // namespace
+
 Dpi ScreenDpi() {
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen* screen = PrimaryQScreen();
     if (screen == nullptr) return Dpi{};
     return Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+double DevicePixelRatio() {
+    const QScreen* screen = PrimaryQScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+Dpi DeviceDpi() {
+    const Dpi logical = ScreenDpi();
+    const double ratio = DevicePixelRatio();
+    return Dpi{logical.x * ratio, logical.y * ratio};
 }
 
 float TwipsPerPixel(double dpi) { return static_cast<float>(kTwipsPerInch / dpi); }

@@ -30,7 +30,7 @@ void FillBlack(Bitmap& bitmap, const X11Display* display) {
 X11WindowSource::X11WindowSource(std::shared_ptr<X11Display> display, xcb_window_t window)
     : display_(std::move(display)), window_(window), dpi_(ReadPrimaryScreen().dpi) {}
 
-bool X11WindowSource::Placement(bool clientOnly, ScreenRect& bounds, int32_t& originX, int32_t& originY) const {
+bool X11WindowSource::Placement(bool clientOnly, Rect& bounds, int32_t& originX, int32_t& originY) const {
     if (window_ == display_->Root()) {
         // The desktop: the whole root, counted from the primary screen's corner.
         const PrimaryScreen primary = ReadPrimaryScreen();
@@ -39,7 +39,7 @@ bool X11WindowSource::Placement(bool clientOnly, ScreenRect& bounds, int32_t& or
         originY = primary.top;
         return true;
     }
-    const std::optional<ScreenRect> rect = WindowScreenRect(*display_, window_, clientOnly);
+    const std::optional<Rect> rect = WindowRect(*display_, window_, clientOnly);
     if (!rect) return false;
     bounds = *rect;
     originX = rect->left;
@@ -50,7 +50,7 @@ bool X11WindowSource::Placement(bool clientOnly, ScreenRect& bounds, int32_t& or
 Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                                  bool paletteIndices) {
     const bool indices = paletteIndices && IsPaletteDevice() && display_->BitsPerPixel(display_->Screen().root_depth) == 8;
-    ScreenRect bounds;
+    Rect bounds;
     int32_t originX = 0;
     int32_t originY = 0;
     if (width <= 0 || height <= 0 || display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
@@ -58,8 +58,8 @@ Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int
         FillBlack(bitmap, display_.get());
         return bitmap;
     }
-    const ScreenRect wanted{originX + left, originY + top, originX + left + width, originY + top + height};
-    const ScreenRect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
+    const Rect wanted{originX + left, originY + top, originX + left + width, originY + top + height};
+    const Rect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
     if (visible == wanted) {
         // All of it is on the screen: let the bitmap keep the server's pixels.
         if (std::optional<Bitmap> grabbed = GrabRootBitmap(*display_, wanted.left, wanted.top, width, height, indices)) {

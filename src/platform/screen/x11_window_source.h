@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/screen/screen_rect.h"
+#include "platform/raster/geometry.h"
 #include "platform/screen/units.h"
 #include "platform/screen/window_pixel_source.h"
 #include "platform/screen/x11_display.h"
@@ -28,7 +28,7 @@ public:
 
 private:
     // The window's area on the screen and where (0, 0) of CopyArea lies.
-    bool Placement(bool clientOnly, ScreenRect& bounds, int32_t& originX, int32_t& originY) const;
+    bool Placement(bool clientOnly, Rect& bounds, int32_t& originX, int32_t& originY) const;
 
     std::shared_ptr<X11Display> display_;
     xcb_window_t window_;

@@ -13,7 +13,7 @@ namespace {
 
 // The window's rectangle in root coordinates, with its border (outer) or
 // without it.
-std::optional<ScreenRect> RectOnRoot(X11Display& display, xcb_window_t window, bool outer) {
+std::optional<Rect> RectOnRoot(X11Display& display, xcb_window_t window, bool outer) {
     xcb_connection_t* c = display.Connection();
     auto geometryCookie = xcb_get_geometry(c, window);
     auto translateCookie = xcb_translate_coordinates(c, window, display.Root(), 0, 0);
@@ -21,7 +21,7 @@ std::optional<ScreenRect> RectOnRoot(X11Display& display, xcb_window_t window, b
     XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, translateCookie, nullptr));
     if (geometry == nullptr || origin == nullptr) return std::nullopt;
     const int32_t border = outer ? geometry->border_width : 0;
-    return ScreenRect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + geometry->width + border,
+    return Rect{origin->dst_x - border, origin->dst_y - border, origin->dst_x + geometry->width + border,
                       origin->dst_y + geometry->height + border};
 }
 
@@ -41,15 +41,8 @@ std::array<int32_t, 4> FrameExtents(X11Display& display, xcb_window_t window) {
 
 }  // namespace
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    ScreenRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-    if (r.right <= r.left || r.bottom <= r.top) return ScreenRect{a.left, a.top, a.left, a.top};
-    return r;
-}
-
-ScreenRect RootRect(const X11Display& display) {
-    return ScreenRect{0, 0, display.Screen().width_in_pixels, display.Screen().height_in_pixels};
+Rect RootRect(const X11Display& display) {
+    return Rect{0, 0, display.Screen().width_in_pixels, display.Screen().height_in_pixels};
 }
 
 bool IsViewable(X11Display& display, xcb_window_t window) {
@@ -73,12 +66,12 @@ xcb_window_t TopLevelOf(X11Display& display, xcb_window_t window) {
     return window;
 }
 
-std::optional<ScreenRect> WindowScreenRect(X11Display& display, xcb_window_t window, bool clientOnly) {
+std::optional<Rect> WindowRect(X11Display& display, xcb_window_t window, bool clientOnly) {
     if (window == display.Root()) return RootRect(display);
     if (clientOnly) return RectOnRoot(display, window, false);
     const xcb_window_t top = TopLevelOf(display, window);
     if (top == XCB_WINDOW_NONE) return std::nullopt;
-    std::optional<ScreenRect> rect = RectOnRoot(display, top, true);
+    std::optional<Rect> rect = RectOnRoot(display, top, true);
     if (rect && top == window) {
         // Not reparented: a window manager that draws no frame window of its
         // own still says how far its decorations reach.

@@ -8,16 +8,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen/screen_rect.h"
+#include "platform/raster/geometry.h"
 #include "platform/screen/x11_display.h"
 
 namespace qsc {
 
-// The rectangle both cover (an empty rectangle at a's corner when none).
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
-
 // The root window's rectangle: the whole screen.
-ScreenRect RootRect(const X11Display& display);
+Rect RootRect(const X11Display& display);
 
 // True when the window exists and is mapped with all its ancestors.
 bool IsViewable(X11Display& display, xcb_window_t window);
@@ -30,6 +27,6 @@ xcb_window_t TopLevelOf(X11Display& display, xcb_window_t window);
 // The window's rectangle on the screen: the whole window with frame and
 // borders (clientOnly false) or the area inside its border (clientOnly true).
 // Empty when the window does not exist.
-std::optional<ScreenRect> WindowScreenRect(X11Display& display, xcb_window_t window, bool clientOnly);
+std::optional<Rect> WindowRect(X11Display& display, xcb_window_t window, bool clientOnly);
 
 }  // namespace qsc
