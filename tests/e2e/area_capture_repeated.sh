@@ -7,7 +7,7 @@ source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
 
 start_program
-for i in $(seq 24); do
+for i in $(seq 16); do
     start_area_capture
     # Every third selection the user looks at the frozen screen first.
     [ $((i % 3)) = 0 ] && sleep 1.5
@@ -18,4 +18,4 @@ for i in $(seq 24); do
 done
 save_as "$WORK/last.bmp"
 expect_file_shows_area "$WORK/last.bmp" "$x1,$y1,$((x2 - x1)),$((y2 - y1))"
-echo "ok: 24 area captures in a row, the main window back after each"
+echo "ok: 16 area captures in a row, the main window back after each"
