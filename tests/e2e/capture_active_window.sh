@@ -36,12 +36,13 @@ for case in "${cases[@]}"; do
         # Moved until its frame is where it should be (window managers place
         # a moved client's frame by its gravity).
         read -r want_x want_y <<<"$case"
+        ask_x=$want_x ask_y=$want_y
         for _ in 1 2 3; do
+            xdotool windowmove "$target" "$ask_x" "$ask_y"
+            sleep 0.3
             read -r fx fy < <(frame_position)
             [ "$fx $fy" = "$want_x $want_y" ] && break
-            read -r cx cy < <(xdotool getwindowgeometry "$target" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
-            xdotool windowmove --sync "$target" $((cx + want_x - fx)) $((cy + want_y - fy)) || true
-            sleep 0.2
+            ask_x=$((ask_x + want_x - fx)) ask_y=$((ask_y + want_y - fy))
         done
     fi
     read -r fx fy < <(frame_position)
