@@ -65,7 +65,7 @@ void frmMain::ReportTestState() {
     const bool settled = std::abs(client.left - expected.x()) <= devicePixelRatioF() &&
                          std::abs(client.top - expected.y()) <= devicePixelRatioF();
     out << "main_active=" << (isActiveWindow() && settled ? 1 : 0) << "\n";
-    if (isActiveWindow() && !settled) QTimer::singleShot(50, this, &frmMain::ReportTestState);
+    if (isVisible() && !settled) QTimer::singleShot(50, this, &frmMain::ReportTestState);
     out << "overlay_visible=" << (CaptureOverlay() != nullptr && CaptureOverlay()->isVisible() ? 1 : 0) << "\n";
     // The last information box of the open and save commands, "title|text".
     out << "information=" << property("information").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";

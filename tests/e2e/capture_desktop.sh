@@ -18,7 +18,7 @@ check_capture() {
     local what=$1 viewport vx vy vw vh
     [ "$(state mode)" = 1 ] || fail "$what: CaptureSourceMode $(state mode)"
     [ "$(state picture)" = "$width,$height" ] || fail "$what: picture $(state picture)"
-    [ "$(state preview)" = "0,0,$width,$height" ] || fail "$what: preview at $(state preview)"
+    wait_state preview "0,0,$width,$height"
     viewport=$(state workspace_global)
     [ "$(state preview_global | cut -d, -f1,2)" = "$(echo "$viewport" | cut -d, -f1,2)" ] ||
         fail "$what: preview at $(state preview_global), workspace at $viewport"
