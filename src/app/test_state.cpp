@@ -27,8 +27,8 @@ QString RectText(const QRect& rect) {
 // offset in it scaled as the painter places it (rounded, halves up).
 QPoint DeviceTopLeft(const QWidget* widget, QPoint logicalOffset = QPoint(0, 0)) {
     // The nearest window the X server knows (never made native here).
-    const QWidget* window = widget->internalWinId() != 0 ? widget : widget->nativeParentWidget();
-    if (window == nullptr) return QPoint();
+    const QWidget* window = widget;
+    while (window->parentWidget() != nullptr) window = window->parentWidget();
     const Rect client = GetClientRect(static_cast<WindowId>(window->internalWinId()));
     // Each widget's place in its parent, up to that window (mapTo would stop
     // at the preview, which Qt counts as a window of its own).
