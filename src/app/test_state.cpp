@@ -23,23 +23,21 @@ QString RectText(const QRect& rect) {
     return QStringLiteral("%1,%2,%3,%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 // Rectangles are told in device pixels, the X server's and xdotool's units:
-// the window's client area where the X server has it, plus the widget's
-// offset in it scaled as the painter places it (rounded, halves up).
-QPoint DeviceTopLeft(const QWidget* widget, QPoint logicalOffset = QPoint(0, 0)) {
-    // The nearest window the X server knows (never made native here).
-    const QWidget* window = widget;
-    while (window->parentWidget() != nullptr) window = window->parentWidget();
-    const Rect client = GetClientRect(static_cast<WindowId>(window->internalWinId()));
-    // Each widget's place in its parent, up to that window (mapTo would stop
-    // at the preview, which Qt counts as a window of its own).
-    QPoint offset = logicalOffset;
-    for (const QWidget* w = widget; w != window && w != nullptr; w = w->parentWidget()) offset += w->pos();
+// the top-level window's client area where the X server has it (asked once
+// per report, so that every rectangle of one report agrees even while the
+// window manager moves the window), plus the widget's offset in it scaled as
+// the painter places it (rounded, halves up).
+QPoint DeviceTopLeft(const Rect& client, const QWidget* widget) {
+    // Each widget's place in its parent, up to the top-level window (mapTo
+    // would stop at the preview, which Qt counts as a window of its own).
+    QPoint offset;
+    for (const QWidget* w = widget; w->parentWidget() != nullptr; w = w->parentWidget()) offset += w->pos();
     const qreal ratio = widget->devicePixelRatioF();
     return QPoint(client.left + static_cast<int>(std::floor(offset.x() * ratio + 0.5)),
                   client.top + static_cast<int>(std::floor(offset.y() * ratio + 0.5)));
 }
-QRect GlobalRect(const QWidget* widget) {
-    return QRect(DeviceTopLeft(widget), LogicalSizeCovering(widget->size(), 1 / widget->devicePixelRatioF()));
+QRect GlobalRect(const Rect& client, const QWidget* widget) {
+    return QRect(DeviceTopLeft(client, widget), LogicalSizeCovering(widget->size(), 1 / widget->devicePixelRatioF()));
 }
 QRect PreviewRect(const frmPreview* preview, QPoint topLeft) { return QRect(topLeft, preview->DeviceSize()); }
 }  // namespace
@@ -65,19 +63,22 @@ void frmMain::ReportTestState() {
     const bool settled = std::abs(client.left - expected.x()) <= devicePixelRatioF() &&
                          std::abs(client.top - expected.y()) <= devicePixelRatioF();
     out << "main_active=" << (isActiveWindow() && settled ? 1 : 0) << "\n";
+    // Where the X server had the client area when the rectangles below were
+    // measured: a test moves them by how far the window has moved since.
+    out << "main_client=" << client.left << "," << client.top << "\n";
     if (isVisible() && !settled) QTimer::singleShot(50, this, &frmMain::ReportTestState);
     out << "overlay_visible=" << (CaptureOverlay() != nullptr && CaptureOverlay()->isVisible() ? 1 : 0) << "\n";
     // The last information box of the open and save commands, "title|text".
     out << "information=" << property("information").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";
     out << "picture=" << preview->GetPicture().PixelWidth() << "," << preview->GetPicture().PixelHeight() << "\n";
-    const QPoint workspaceTopLeft = DeviceTopLeft(Workspace()->viewport());
-    out << "preview=" << RectText(PreviewRect(preview, DeviceTopLeft(preview) - workspaceTopLeft)) << "\n";
+    const QPoint workspaceTopLeft = DeviceTopLeft(client, Workspace()->viewport());
+    out << "preview=" << RectText(PreviewRect(preview, DeviceTopLeft(client, preview) - workspaceTopLeft)) << "\n";
     out << "preview_visible=" << (preview->isVisible() ? 1 : 0) << "\n";
-    out << "preview_global=" << RectText(PreviewRect(preview, DeviceTopLeft(preview))) << "\n";
-    out << "workspace_global=" << RectText(GlobalRect(Workspace()->viewport())) << "\n";
+    out << "preview_global=" << RectText(PreviewRect(preview, DeviceTopLeft(client, preview))) << "\n";
+    out << "workspace_global=" << RectText(GlobalRect(client, Workspace()->viewport())) << "\n";
     for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
         if (const QToolButton* button = Toolbar()->Button(entry.key)) {
-            out << "button." << entry.key << "=" << RectText(GlobalRect(button)) << "\n";
+            out << "button." << entry.key << "=" << RectText(GlobalRect(client, button)) << "\n";
         }
     }
     out.flush();

@@ -64,10 +64,11 @@ for case in "${cases[@]}"; do
     [ "$(state mode)" = 1 ] || fail "$case: CaptureSourceMode $(state mode)"
     [ "$(state picture)" = "$shown_w,$shown_h" ] ||
         fail "$case: picture $(state picture), expected ${shown_w}x$shown_h of the frame ${frame_w}x$frame_h at $fx,$fy"
-    [ "$(state preview)" = "0,0,$shown_w,$shown_h" ] || fail "$case: preview at $(state preview)"
+    # The main window comes back where it was (its frame moved back in steps
+    # by the window manager) with the preview in the workspace's corner.
+    wait_state preview "0,0,$shown_w,$shown_h"
     # The preview shows the window as it was on the screen, title bar included.
-    IFS=, read -r px py _ _ <<<"$(state preview_global)"
-    screenshot "$WORK/after.png"
+    IFS=, read -r px py _ _ <<<"$(screenshot_main_window "$WORK/after.png" "$(state preview_global)")"
     crop "$WORK/after.png" "$WORK/shown.png" "$px,$py,$shown_w,$shown_h"
     [ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] || {
         cp "$WORK/shown.png" /tmp/qsc-active-shown.png; cp "$WORK/expected.png" /tmp/qsc-active-expected.png

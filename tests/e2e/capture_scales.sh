@@ -29,8 +29,7 @@ for case in "${cases[@]}"; do
     wait_state commands 1
     [ "$(state picture)" = "$SCREEN_W,$SCREEN_H" ] || fail "$what: desktop picture $(state picture)"
     wait_state preview "0,0,$SCREEN_W,$SCREEN_H"
-    IFS=, read -r vx vy vw vh <<<"$(state workspace_global)"
-    screenshot "$WORK/screen.png"
+    IFS=, read -r vx vy vw vh <<<"$(screenshot_main_window "$WORK/screen.png" "$(state workspace_global)")"
     # The part of the workspace on the screen (at 2 x the window is wider
     # than this screen), scroll bars left out.
     sx=$((vx > 0 ? vx : 0)) sy=$((vy > 0 ? vy : 0))
