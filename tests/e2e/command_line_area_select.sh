@@ -8,7 +8,7 @@ source "$(dirname "$0")/command_line.sh.inc"
 
 # The overlay measures the drag in device pixels at every scale factor once
 # the main window's overlay does (it is shared); until then scale factor 1.
-SELECTION_DPIS=${SELECTION_DPIS:-96}
+SELECTION_DPIS=${SELECTION_DPIS:-96 144 192}
 
 # Starts the selection in the background, writing to $1; waits for the overlay.
 start_selection() {
