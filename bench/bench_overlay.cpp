@@ -24,9 +24,7 @@ constexpr int kHeight = 2160;
 
 class SilentHost : public qsc::AreaCaptureHost {
 public:
-    void SetPreviewPicture(const qsc::Picture&) override {}
-    void FitPreviewToPicture() override {}
-    void ShowPreview() override {}
+    qsc::PreviewDisplay* Preview() override { return nullptr; }
     void SetHolderPicture(const qsc::Picture&) override {}
     void PlayShutterSound() override {}
     void RestoreMainWindow() override {}

@@ -10,6 +10,7 @@
 #include "app/command_line/command_line_parser.h"
 #include "app/frm_main.h"
 #include "app/program_windows.h"
+#include "app/test_state_reporter.h"
 #include "capture/screen_grabber.h"
 #include "platform/display_check.h"
 #include "platform/session_kind.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
     // portal on a Wayland session.
     qsc::ProgramWindows windows;
     windows.MainWindow().UseGrabber(qsc::MakeScreenGrabber(session));
+    // End-to-end tests read the main window's state from a file they name.
+    const QString statePath = qsc::TestStateReporter::PathFromEnvironment();
+    if (!statePath.isEmpty()) new qsc::TestStateReporter(windows.MainWindow(), statePath);  // owned by the window
     // The About window shows first, as a splash; the main window follows.
     windows.Start();
     return QApplication::exec();

@@ -1,7 +1,8 @@
 #pragma once
 // What the area overlay needs from the rest of the program when a selection
-// ends: where the two copies of the rectangle go, the shutter sound, and the
-// main window's return.
+// ends: the preview, where the full-size copy goes, the shutter sound, and
+// the main window's return.
+#include "app/preview_display.h"
 #include "capture/picture.h"
 
 namespace qsc {
@@ -9,9 +10,8 @@ namespace qsc {
 class AreaCaptureHost {
 public:
     virtual ~AreaCaptureHost() = default;
-    virtual void SetPreviewPicture(const Picture& picture) = 0;
-    virtual void FitPreviewToPicture() = 0;
-    virtual void ShowPreview() = 0;
+    // The preview that shows the selection; none on the command line.
+    virtual PreviewDisplay* Preview() = 0;
     // The hidden full-size holder (Form1.Picture1).
     virtual void SetHolderPicture(const Picture& picture) = 0;
     virtual void PlayShutterSound() = 0;

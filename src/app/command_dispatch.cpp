@@ -14,15 +14,15 @@ struct DispatchRow {
 };
 
 void CaptureDesktopAsDesktopSource(MainCommands& c) {
-    c.SetCaptureSourceMode(1);
+    c.SetCaptureSource(CaptureSource::Screen);
     c.CaptureDesktop();
 }
 void CaptureActiveWindowAsDesktopSource(MainCommands& c) {
-    c.SetCaptureSourceMode(1);
+    c.SetCaptureSource(CaptureSource::Screen);
     c.CaptureActiveWindow();
 }
 void StartAreaCaptureAsAreaSource(MainCommands& c) {
-    c.SetCaptureSourceMode(3);
+    c.SetCaptureSource(CaptureSource::Area);
     c.StartAreaCapture();
 }
 

@@ -75,11 +75,11 @@ frmabout::frmabout(AboutWindowHost& host)
     Label18 = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
                         TwipsRect(2760, 480, 4095, 495), ArialFont(15.75, true));
     Label21 = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
-    Label20 = MakeLabel(this, "Label20", QStringLiteral(" ") + SiteHost(), TwipsRect(3720, 1320, 3015, 375),
+    siteLabel = MakeLabel(this, "Label20", QStringLiteral(" ") + SiteHost(), TwipsRect(3720, 1320, 3015, 375),
                         ArialFont(12, true, true));
     // The label's own 32 x 32 hand, its hot spot at the fingertip.
-    Label20->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
-    Label20->installEventFilter(this);
+    siteLabel->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
+    siteLabel->installEventFilter(this);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate.This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
@@ -103,7 +103,7 @@ void frmabout::Timer1Timer() {
     host_.ShowMainWindow();
 }
 
-void frmabout::Label20Click() { host_.LinkButton().OpenLink(HomePageUrl()); }
+void frmabout::SiteLabelClick() { host_.LinkButton().OpenLink(HomePageUrl()); }
 
 void frmabout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -112,16 +112,16 @@ void frmabout::paintEvent(QPaintEvent*) {
 }
 
 bool frmabout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Label20) return QWidget::eventFilter(watched, event);
+    if (watched != siteLabel) return QWidget::eventFilter(watched, event);
     // A click: a left press on the label and the release over it.
     if (event->type() == QEvent::MouseButtonPress) {
         label20Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         const bool click = label20Pressed_ && release->button() == Qt::LeftButton &&
-                           Label20->rect().contains(release->position().toPoint());
+                           siteLabel->rect().contains(release->position().toPoint());
         label20Pressed_ = false;
-        if (click) Label20Click();
+        if (click) SiteLabelClick();
     }
     return QWidget::eventFilter(watched, event);
 }

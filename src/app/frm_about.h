@@ -34,13 +34,13 @@ public:
     // Timer1's tick: hide, close (the window deletes itself), show the main window.
     void Timer1Timer();
     // A click on the site's address: opens the site's home page.
-    void Label20Click();
+    void SiteLabelClick();
 
     QTimer* Timer1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label18 = nullptr;
     QLabel* Label21 = nullptr;
-    QLabel* Label20 = nullptr;
+    QLabel* siteLabel = nullptr;
     QLabel* Label2 = nullptr;
 
 protected:

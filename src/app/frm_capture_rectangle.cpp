@@ -180,9 +180,8 @@ void frmCaptureRectangle::CaptureSelection(float x, float y) {
     const Dpi dpi = DeviceDpi();
     FrozenPixelSource source(picture_, LogicalSizeInDevicePixels(size(), devicePixelRatioF()), Background(), dpi.x,
                              dpi.y);
-    host_.SetPreviewPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
-    host_.FitPreviewToPicture();
-    host_.ShowPreview();
+    if (PreviewDisplay* preview = host_.Preview())
+        preview->ShowPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
     host_.SetHolderPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
     ProcessPendingEvents();
     host_.PlayShutterSound();

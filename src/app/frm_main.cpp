@@ -5,23 +5,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
 #include "app/donate_button.h"
-#include "app/form1.h"
+#include "app/frm_capture_rectangle.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
+#include "app/picture_holder_form.h"
 #include "app/site_links.h"
 #include "button/skin_button.h"
 #include "capture/capture_windows.h"
 #include "capture/x11_grabber.h"
+#include "platform/event_pump.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
+#include "platform/screen/window_manager_wait.h"
 #include "platform/screen/window_placement.h"
+#include "platform/screen/x11_window_state.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -73,18 +78,18 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(workspace_);
 
-    Toolbar1 = new MainToolbar(this);
-    addToolBar(Qt::TopToolBarArea, Toolbar1);
-    connect(Toolbar1, &MainToolbar::ButtonClick, this, &frmMain::OnButtonClick);
-    connect(Toolbar1, &MainToolbar::ButtonMenuClick, this, &frmMain::OnButtonMenuClick);
+    toolbar_ = new MainToolbar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    connect(toolbar_, &MainToolbar::ButtonClick, this, &frmMain::OnButtonClick);
+    connect(toolbar_, &MainToolbar::ButtonMenuClick, this, &frmMain::OnButtonMenuClick);
 
-    Text1 = new QLineEdit("Text1", Toolbar1);
-    Text1->setObjectName("Text1");
-    Text1->setGeometry(TwipsRect(9960, 0, 1095, 375));
-    Text1->setVisible(false);
-    Label20 = MakeSiteLabel(Toolbar1);
-    SkinButton1 = PlaceDonateButton(Toolbar1);
-    connect(SkinButton1, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
+    captureSourceField_ = new QLineEdit("Text1", toolbar_);
+    captureSourceField_->setObjectName("Text1");
+    captureSourceField_->setGeometry(TwipsRect(9960, 0, 1095, 375));
+    captureSourceField_->setVisible(false);
+    siteLabel_ = MakeSiteLabel(toolbar_);
+    donateButton_ = PlaceDonateButton(toolbar_);
+    connect(donateButton_, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
 
     grabber_ = std::make_unique<X11Grabber>();
 
@@ -99,15 +104,19 @@ void frmMain::CentreOnScreen() {
     centredAt_ = pos();
 }
 
-void frmMain::SetCaptureSourceMode(int16_t mode) {
-    modeBeforeCommand_ = Text1->text();
-    Text1->setText(QString::number(mode));
+bool frmMain::StandsWhereCentred() const { return centredWithFrame_ && pos() == centredAt_; }
+
+void frmMain::SetCaptureSource(CaptureSource source) {
+    sourceTextBeforeCommand_ = captureSourceField_->text();
+    sourceBeforeCommand_ = captureSource_;
+    captureSource_ = source;
+    captureSourceField_->setText(CaptureSourceText(source));
 }
 
-QString frmMain::CaptureSourceMode() const { return Text1->text(); }
+QString frmMain::CaptureSourceMode() const { return captureSourceField_->text(); }
 
 // Every page the program opens goes through the Donate button's OpenLink.
-void frmMain::OpenLink(const QString& address) { SkinButton1->OpenLink(address); }
+void frmMain::OpenLink(const QString& address) { donateButton_->OpenLink(address); }
 
 void frmMain::PlayShutterSound() {
     sound_.PlayFileAsync((QCoreApplication::applicationDirPath() + "/camera.wav").toStdString());
@@ -120,21 +129,19 @@ frmPreview* frmMain::Preview() {
 
 void frmMain::FitPreviewToPicture() { Preview()->FitPreviewToPicture(); }
 
-Form1* frmMain::HolderForm() {
-    if (form1_ == nullptr) form1_ = new Form1(this);
-    return form1_;
+PictureHolderForm* frmMain::HolderForm() {
+    if (holderForm_ == nullptr) holderForm_ = new PictureHolderForm(this);
+    return holderForm_;
 }
 
 void frmMain::OnButtonClick(const QString& key) {
     DispatchButtonClick(key, *this);
-    ++commandsDone_;
-    ReportTestState();
+    emit CommandFinished();
 }
 
 void frmMain::OnButtonMenuClick(const QString& key) {
     DispatchButtonMenuClick(key, *this);
-    ++commandsDone_;
-    ReportTestState();
+    emit CommandFinished();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -152,7 +159,6 @@ void frmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         // Back and active after an area capture: done.
         if (isActiveWindow()) bringingBack_ = false;
-        ReportTestState();
     }
 }
 
@@ -164,7 +170,6 @@ void frmMain::moveEvent(QMoveEvent* event) {
         centredWithFrame_ = true;
         CentreOnScreen();
     }
-    ReportTestState();
 }
 
 void frmMain::OnResize() {
@@ -183,7 +188,6 @@ void frmMain::OnResize() {
         resize(QSize(TwipsToPixels(wanted.width, dpi.x), TwipsToPixels(wanted.height, dpi.y)) - frame);
     }
     FitPreviewToPicture();
-    ReportTestState();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -192,10 +196,127 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // About window and the overlay, when open), the hidden holder last; the
     // preview is the main window's child and goes with it.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window != form1_ && window->isVisible()) window->close();
+        if (window != this && window != holderForm_ && window->isVisible()) window->close();
     }
-    if (form1_ != nullptr) form1_->close();
+    if (holderForm_ != nullptr) holderForm_->close();
     QCoreApplication::quit();
+}
+
+// The captures.
+
+void frmMain::UseGrabber(std::unique_ptr<ScreenGrabber> grabber) { grabber_ = std::move(grabber); }
+
+void frmMain::CaptureDesktop() {
+    ProcessPendingEvents();
+    hide();  // the preview, a child, vanishes with the window
+    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
+    ProcessPendingEvents();
+    const Grab grab = grabber_->Desktop();
+    if (!grab.Taken()) return ReportCaptureProblem(grab);
+    PlayShutterSound();
+    ProcessPendingEvents();
+    Preview()->ShowPicture(grab.picture);
+    show();
+}
+
+void frmMain::CaptureActiveWindow() {
+    ProcessPendingEvents();
+    hide();
+    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreenAndDeactivated);
+    ProcessPendingEvents();
+    // With this window hidden, the foreground window is the one the window
+    // manager activated in its place.
+    const Grab grab = grabber_->ForegroundWindow();
+    if (!grab.Taken()) return ReportCaptureProblem(grab);
+    Preview()->ShowPicture(grab.picture);
+    ProcessPendingEvents();
+    PlayShutterSound();
+    show();
+}
+
+void frmMain::ReportCaptureProblem(const Grab& grab) {
+    captureSource_ = sourceBeforeCommand_;
+    captureSourceField_->setText(sourceTextBeforeCommand_);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    ShowInformation(grab.problemTitle, grab.problem);
+}
+
+frmCaptureRectangle* frmMain::CaptureOverlay() const { return overlay_; }
+
+void frmMain::StartAreaCapture() {
+    showMinimized();
+    ProcessPendingEvents();
+    hide();
+    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
+    ProcessPendingEvents();
+    const Grab frozen = grabber_->Desktop();
+    if (!frozen.Taken()) return ReportCaptureProblem(frozen);
+    // One overlay for the program's life: its selection values carry over
+    // from one selection to the next.
+    if (overlay_ == nullptr) overlay_ = new frmCaptureRectangle(*this, this);
+    overlay_->SetPicture(frozen.picture);
+    overlay_->show();
+    overlay_->raise();
+    overlay_->activateWindow();
+}
+
+// What the overlay calls when a selection ends.
+
+void frmMain::SetHolderPicture(const Picture& picture) { HolderForm()->fullSizePicture->SetPicture(picture); }
+
+void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
+
+void frmMain::ShowMainWindow() {
+    // Qt may already count the window as normal from the window manager's
+    // notices while it was hidden, and then leaves the iconic state of the
+    // minimise in its X properties: the window manager would map it iconic,
+    // off the screen. The window is brought back in the normal state.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    ForgetIconicState(static_cast<WindowId>(winId()));
+    bringingBack_ = true;
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmMain::KeepComingBack() {
+    // Iconified after all while coming back: asked once more, as a task bar would.
+    if (!bringingBack_ || !isVisible()) return;
+    if (isMinimized() || IsIconic(static_cast<WindowId>(winId()))) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        RequestActivation(static_cast<WindowId>(winId()));
+    }
+}
+
+// Opening and saving pictures.
+
+CommonDialog& frmMain::FileDialog() {
+    if (fileDialog_ == nullptr) fileDialog_ = std::make_unique<CommonDialog>(this);
+    return *fileDialog_;
+}
+
+void frmMain::OpenImage() { qsc::OpenImage(*this, *this); }
+
+void frmMain::SaveImage() { qsc::SaveImage(*this, *this); }
+
+Picture frmMain::HolderPicture() const {
+    return holderForm_ != nullptr ? holderForm_->fullSizePicture->GetPicture() : Picture();
+}
+
+std::optional<QString> frmMain::AskOpenPath() {
+    FileDialog().PrepareOpen();
+    return FileDialog().Run();
+}
+
+std::optional<QString> frmMain::AskSavePath() {
+    FileDialog().PrepareSave();
+    return FileDialog().Run();
+}
+
+void frmMain::ShowInformation(const QString& title, const QString& text) {
+    emit InformationShown(title, text);
+    QMessageBox::information(this, title, text, QMessageBox::Ok);
 }
 
 }  // namespace qsc

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 
 #include "app/area_capture_host.h"
+#include "app/capture_source.h"
+#include "app/frm_preview.h"
 #include "app/main_commands.h"
+#include "app/picture_file_commands.h"
 #include "capture/screen_grabber.h"
 #include "platform/sound/sound_player.h"
 
@@ -21,13 +23,16 @@ class QMdiArea;
 namespace qsc {
 
 class CommonDialog;
-class Form1;
+class PictureHolderForm;
 class frmCaptureRectangle;
 class MainToolbar;
 class SkinButton;
-class frmPreview;
 
-class frmMain : public QMainWindow, public MainCommands, private AreaCaptureHost {
+class frmMain : public QMainWindow,
+                public MainCommands,
+                private AreaCaptureHost,
+                private PictureFileWindows,
+                private PictureFilePrompts {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -37,12 +42,12 @@ public:
     void UseGrabber(std::unique_ptr<ScreenGrabber> grabber);
 
     // The commands of the dispatch tables.
-    void SetCaptureSourceMode(int16_t mode) override;
-    void CaptureDesktop() override;       // frm_main_capture.cpp
-    void CaptureActiveWindow() override;  // frm_main_capture.cpp
-    void StartAreaCapture() override;     // frm_main_area.cpp
-    void OpenImage() override;            // frm_main_files.cpp
-    void SaveImage() override;            // frm_main_files.cpp
+    void SetCaptureSource(CaptureSource source) override;
+    void CaptureDesktop() override;
+    void CaptureActiveWindow() override;
+    void StartAreaCapture() override;
+    void OpenImage() override;
+    void SaveImage() override;
     void OpenLink(const QString& address) override;
     // Asks for the About window (AboutWindowRequested); the program shows it.
     void ShowAboutWindow() override { emit AboutWindowRequested(); }
@@ -53,27 +58,29 @@ public:
     // Plays camera.wav from the executable's folder, asynchronously; the
     // desktop's default event sound when the file is missing.
     void PlayShutterSound() override;
-    void FitPreviewToPicture() override;
+    void FitPreviewToPicture();
     // The preview; the first resize of the window creates it (this creates it
     // too when asked earlier).
-    frmPreview* Preview();
+    frmPreview* Preview() override;
     // The hidden holder of the full-size area capture, created on first use.
-    Form1* HolderForm();
-    // The area-selection overlay, while it exists (frm_main_area.cpp).
+    PictureHolderForm* HolderForm();
+    // The area-selection overlay, while it exists.
     frmCaptureRectangle* CaptureOverlay() const;
-    // CD1, the one file dialog of the open and save commands.
-    CommonDialog& CD1();
+    // The one file dialog of the open and save commands (object name "CD1").
+    CommonDialog& FileDialog();
     QMdiArea* Workspace() const { return workspace_; }
-    MainToolbar* Toolbar() const { return Toolbar1; }
+    MainToolbar* Toolbar() const { return toolbar_; }
     // The "Donate" button on the toolbar.
-    SkinButton* DonateButton() const { return SkinButton1; }
-
-    // Writes the state that end-to-end tests read (test_state.cpp), when
-    // QSC_TEST_STATE_FILE names a file; does nothing otherwise.
-    void ReportTestState();
+    SkinButton* DonateButton() const { return donateButton_; }
+    // True while the window stands where it centred itself with its frame.
+    bool StandsWhereCentred() const;
 
 signals:
     void AboutWindowRequested();
+    // A toolbar or menu command has run to its end (or to its dialog).
+    void CommandFinished();
+    // An information box is about to show this title and text.
+    void InformationShown(const QString& title, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -82,16 +89,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What the overlay calls when a selection ends (frm_main_area.cpp).
-    void SetPreviewPicture(const Picture& picture) override;
-    void ShowPreview() override;
+    // What the overlay calls when a selection ends.
     void SetHolderPicture(const Picture& picture) override;
     void RestoreMainWindow() override;
     void ShowMainWindow() override;
     void KeepComingBack();
 
-    // A capture that got no picture: the window comes back, the mode is what
-    // it was before the command, and one information box says why.
+    // What the open and save commands read and ask.
+    CaptureSource Source() const override { return captureSource_; }
+    Picture HolderPicture() const override;
+    std::optional<QString> AskOpenPath() override;
+    std::optional<QString> AskSavePath() override;
+    void ShowInformation(const QString& title, const QString& text) override;
+
+    // A capture that got no picture: the window comes back, the source is
+    // what it was before the command, and one information box says why.
     void ReportCaptureProblem(const Grab& grab);
 
     void OnResize();
@@ -99,22 +111,25 @@ private:
     void OnButtonClick(const QString& key);
     void OnButtonMenuClick(const QString& key);
 
-    MainToolbar* Toolbar1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label20 = nullptr;
-    SkinButton* SkinButton1 = nullptr;
+    MainToolbar* toolbar_ = nullptr;
+    QLineEdit* captureSourceField_ = nullptr;  // Text1: the source's number, hidden
+    QLabel* siteLabel_ = nullptr;
+    SkinButton* donateButton_ = nullptr;
     QMdiArea* workspace_ = nullptr;
     QPointer<frmPreview> preview_;
-    QPointer<Form1> form1_;
+    QPointer<PictureHolderForm> holderForm_;
     QPointer<frmCaptureRectangle> overlay_;
-    std::unique_ptr<CommonDialog> cd1_;
+    std::unique_ptr<CommonDialog> fileDialog_;
     std::unique_ptr<ScreenGrabber> grabber_;
-    QString modeBeforeCommand_;  // CaptureSourceMode before the last SetCaptureSourceMode
+    CaptureSource captureSource_ = CaptureSource::None;
+    // Text1 and the source before the last SetCaptureSource, put back when a
+    // capture gets no picture.
+    QString sourceTextBeforeCommand_;
+    CaptureSource sourceBeforeCommand_ = CaptureSource::None;
     SoundPlayer sound_;
     bool centredWithFrame_ = false;
     QPoint centredAt_;  // where CentreOnScreen put the frame's top-left
     bool bringingBack_ = false;  // shown again after an area capture, not yet active
-    int commandsDone_ = 0;  // toolbar and menu commands finished, for ReportTestState
 };
 
 }  // namespace qsc

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "app/device_pixels.h"
+#include "app/picture_files.h"
 #include "app/picture_image.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/raster/color.h"
@@ -34,6 +35,14 @@ void frmPreview::SetPicture(Picture picture) {
     RedrawImage();
     update();
 }
+
+void frmPreview::ShowPicture(const Picture& picture) {
+    SetPicture(picture);
+    FitPreviewToPicture();
+    show();
+}
+
+Picture frmPreview::ShownImage() const { return PictureFromScreenImage(image_); }
 
 void frmPreview::FitPreviewToPicture() {
     // The picture's size in device pixels, by way of its HIMETRIC size at the

@@ -6,13 +6,14 @@
 #include <QImage>
 #include <QMdiSubWindow>
 
+#include "app/preview_display.h"
 #include "capture/picture.h"
 
 class QMdiArea;
 
 namespace qsc {
 
-class frmPreview : public QMdiSubWindow {
+class frmPreview : public QMdiSubWindow, public PreviewDisplay {
     Q_OBJECT
 public:
     // Adds itself to the workspace and shows itself, empty and 0 x 0.
@@ -20,6 +21,10 @@ public:
 
     const Picture& GetPicture() const { return picture_; }
     void SetPicture(Picture picture);
+
+    void ShowPicture(const Picture& picture) override;
+    const Picture& ShownPicture() const override { return picture_; }
+    Picture ShownImage() const override;
     // The persistent image of the window's surface in device pixels:
     // background plus picture, the window's size; after a fit it is exactly
     // the picture.

@@ -3,15 +3,15 @@
 // two dispatch tables call. frmMain implements it; tests record the calls.
 #include <QString>
 
-#include <cstdint>
+#include "app/capture_source.h"
 
 namespace qsc {
 
 class MainCommands {
 public:
     virtual ~MainCommands() = default;
-    // Writes CaptureSourceMode (the hidden Text1) as the decimal form of mode.
-    virtual void SetCaptureSourceMode(int16_t mode) = 0;
+    // Where the next picture comes from (shown in the hidden Text1).
+    virtual void SetCaptureSource(CaptureSource source) = 0;
     virtual void CaptureDesktop() = 0;
     virtual void CaptureActiveWindow() = 0;
     virtual void StartAreaCapture() = 0;

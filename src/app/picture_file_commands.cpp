@@ -6,12 +6,6 @@
 
 namespace qsc {
 
-int CaptureSourceNumber(const QString& mode) {
-    bool ok = false;
-    const int number = mode.trimmed().toInt(&ok);
-    return ok ? number : 0;
-}
-
 void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     const std::optional<QString> path = prompts.AskOpenPath();
     if (!path || path->isEmpty()) return;
@@ -22,21 +16,19 @@ void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
                                                        .arg(QFileInfo(*path).fileName(), loaded.error));
         return;
     }
-    windows.SetPreviewPicture(loaded.picture);
-    windows.SetCaptureSourceMode(QStringLiteral("4"));
-    windows.FitPreviewToPicture();
-    windows.ShowPreview();
+    windows.Preview()->ShowPicture(loaded.picture);
+    windows.SetCaptureSource(CaptureSource::OpenedFile);
 }
 
 void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
-    const int mode = CaptureSourceNumber(windows.CaptureSourceMode());
-    if (mode == 4) {
+    const CaptureSource source = windows.Source();
+    if (source == CaptureSource::OpenedFile) {
         prompts.ShowInformation(kApplicationTitle, kPreviewOnlyText);
         return;
     }
     // A click without movement captures a picture without pixels: there is
     // nothing in it to write, and a 0 x 0 bitmap file would be unreadable.
-    const Picture preview = windows.PreviewPicture();
+    const Picture& preview = windows.Preview()->ShownPicture();
     if (preview.Handle() == 0 || !HasPixelsToSave(preview)) {
         prompts.ShowInformation(kNothingToSaveTitle, kNothingToSaveText);
         return;
@@ -44,8 +36,8 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     const std::optional<QString> path = prompts.AskSavePath();
     if (!path || path->isEmpty()) return;
     QString error;
-    if (mode == 1) error = SavePicture(windows.PreviewImage(), *path);
-    if (mode == 3) error = SavePicture(windows.HolderPicture(), *path);
+    if (source == CaptureSource::Screen) error = SavePicture(windows.Preview()->ShownImage(), *path);
+    if (source == CaptureSource::Area) error = SavePicture(windows.HolderPicture(), *path);
     if (!error.isEmpty())
         prompts.ShowInformation(kApplicationTitle, QStringLiteral("The picture could not be saved.\n%1").arg(error));
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "app/capture_source.h"
+#include "app/preview_display.h"
 #include "capture/picture.h"
 
 namespace qsc {
@@ -20,14 +22,11 @@ inline const QString kNothingToSaveText = QStringLiteral("Please capture or load
 class PictureFileWindows {
 public:
     virtual ~PictureFileWindows() = default;
-    virtual QString CaptureSourceMode() const = 0;  // the text of Text1
-    virtual void SetCaptureSourceMode(const QString& mode) = 0;
-    virtual Picture PreviewPicture() const = 0;      // frmPreview.Picture
-    virtual void SetPreviewPicture(const Picture& picture) = 0;
-    virtual Picture PreviewImage() const = 0;        // frmPreview.Image, the surface image
-    virtual Picture HolderPicture() const = 0;       // Form1.Picture1.Picture
-    virtual void FitPreviewToPicture() = 0;
-    virtual void ShowPreview() = 0;
+    virtual CaptureSource Source() const = 0;
+    virtual void SetCaptureSource(CaptureSource source) = 0;
+    // The preview (never null).
+    virtual PreviewDisplay* Preview() = 0;
+    virtual Picture HolderPicture() const = 0;  // Form1.Picture1.Picture
 };
 
 // The dialogs and message boxes the commands show.
@@ -40,9 +39,6 @@ public:
     // An information message box with a single OK button.
     virtual void ShowInformation(const QString& title, const QString& text) = 0;
 };
-
-// CaptureSourceMode as a number; a text that is not a number counts as 0.
-int CaptureSourceNumber(const QString& mode);
 
 void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts);
 void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts);

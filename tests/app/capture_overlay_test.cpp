@@ -18,11 +18,12 @@
 namespace qsc {
 namespace {
 
-class RecordingHost : public AreaCaptureHost {
+class RecordingHost : public AreaCaptureHost, public PreviewDisplay {
 public:
-    void SetPreviewPicture(const Picture& picture) override { calls.push_back("preview"); preview = picture; }
-    void FitPreviewToPicture() override { calls.push_back("fit"); }
-    void ShowPreview() override { calls.push_back("show preview"); }
+    PreviewDisplay* Preview() override { return this; }
+    void ShowPicture(const Picture& picture) override { calls.push_back("preview"); preview = picture; }
+    const Picture& ShownPicture() const override { return preview; }
+    Picture ShownImage() const override { return preview; }
     void SetHolderPicture(const Picture& picture) override { calls.push_back("holder"); holder = picture; }
     void PlayShutterSound() override { calls.push_back("sound"); }
     void RestoreMainWindow() override { calls.push_back("restore"); }
@@ -119,7 +120,7 @@ TEST_F(Overlay, ReleaseCapturesTheAreaTwiceWithoutTheBand) {
     Move(overlay, QPointF(110, 70));
     Release(overlay, QPointF(110, 70));
 
-    const std::vector<std::string> expected = {"preview", "fit", "show preview", "holder",
+    const std::vector<std::string> expected = {"preview", "holder",
                                                "sound", "restore", "show main"};
     EXPECT_EQ(host.calls, expected);
     ASSERT_EQ(host.preview.PixelWidth(), 100);

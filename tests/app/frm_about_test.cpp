@@ -98,9 +98,9 @@ TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
     }
     EXPECT_TRUE(SupportAddress().contains('@'));
     // The address label's own hand, the ordinary pointer over Label2.
-    EXPECT_EQ(window.Label20->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(window.Label20->cursor().pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(window.Label20->cursor().hotSpot(), QPoint(10, 0));
+    EXPECT_EQ(window.siteLabel->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window.siteLabel->cursor().pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(window.siteLabel->cursor().hotSpot(), QPoint(10, 0));
     EXPECT_EQ(window.Label2->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(window.Image1->geometry(), Twips(960, 480, 1230, 945));
     ASSERT_NE(window.Image1->pixmap().isNull(), true);
@@ -137,7 +137,7 @@ TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
     EXPECT_TRUE(window.Timer1->isSingleShot());
     EXPECT_EQ(window.Timer1->interval(), 4000);
     const int timer = window.Timer1->timerId();
-    Click(*window.Label20);
+    Click(*window.siteLabel);
     EXPECT_EQ(opener.WaitForCalls(1), (std::vector<QStringList>{{HomePageUrl()}}));
     EXPECT_EQ(window.Timer1->timerId(), timer);
     // A click elsewhere on the window opens nothing.

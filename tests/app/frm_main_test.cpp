@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/form1.h"
+#include "app/picture_holder_form.h"
 #include "app/frm_main.h"
 #include "app/main_toolbar.h"
 #include "platform/raster/color.h"
@@ -172,19 +172,19 @@ TEST(MainWindow, ResizeBelowTheMinimumIsUndone) {
 TEST(MainWindow, HolderFormIsMadeHiddenOutOfTheTaskBarAndKeptOnce) {
     RecordingMain window;
     window.show();
-    Form1* holder = window.HolderForm();
+    PictureHolderForm* holder = window.HolderForm();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(window.HolderForm(), holder);
     EXPECT_FALSE(holder->isVisible());
     EXPECT_EQ(holder->windowTitle(), "Form1");
     EXPECT_TRUE(holder->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(holder->Picture1->GetPicture().IsEmpty());
+    EXPECT_TRUE(holder->fullSizePicture->GetPicture().IsEmpty());
 }
 
 TEST(MainWindow, ClosingClosesEveryOtherWindowOfTheProgram) {
     RecordingMain window;
     window.show();
-    Form1* holder = window.HolderForm();
+    PictureHolderForm* holder = window.HolderForm();
     QWidget other;  // stands for the About window or the overlay
     other.show();
     window.close();

@@ -24,19 +24,21 @@ Picture Filled(int width, int height, uint32_t colour) {
     return Picture::Own(std::move(bitmap), {}, 96, 96);
 }
 
-struct Windows : PictureFileWindows {
-    QString CaptureSourceMode() const override { return mode; }
-    void SetCaptureSourceMode(const QString& m) override { mode = m; }
-    Picture PreviewPicture() const override { return preview; }
-    void SetPreviewPicture(const Picture& p) override { preview = p; }
-    Picture PreviewImage() const override { return previewImage; }
+struct Windows : PictureFileWindows, PreviewDisplay {
+    CaptureSource Source() const override { return source; }
+    void SetCaptureSource(CaptureSource s) override { source = s; }
+    PreviewDisplay* Preview() override { return this; }
     Picture HolderPicture() const override { return holder; }
-    void FitPreviewToPicture() override { ++fits; }
-    void ShowPreview() override { ++shows; }
+    void ShowPicture(const Picture& p) override {
+        preview = p;
+        ++shows;
+    }
+    const Picture& ShownPicture() const override { return preview; }
+    Picture ShownImage() const override { return previewImage; }
 
-    QString mode = QStringLiteral("Text1");
+    CaptureSource source = CaptureSource::None;
     Picture preview, previewImage, holder;
-    int fits = 0, shows = 0;
+    int shows = 0;
 };
 
 struct Prompts : PictureFilePrompts {
@@ -71,13 +73,13 @@ protected:
     }
     // A desktop capture: the preview's picture and its surface image.
     void CaptureDesktop() {
-        windows.mode = "1";
+        windows.source = CaptureSource::Screen;
         windows.preview = Filled(30, 20, 0xFF102030);
         windows.previewImage = Filled(30, 20, 0xFF405060);
     }
     // An area capture: the preview and the full-size holder.
     void CaptureArea(int width, int height) {
-        windows.mode = "3";
+        windows.source = CaptureSource::Area;
         windows.preview = Filled(width, height, 0xFF708090);
         windows.holder = Filled(width, height, 0xFFA0B0C0);
     }
@@ -196,10 +198,9 @@ TEST_P(OpenedPicture, IsShownForViewingAndCannotBeSaved) {
     prompts.answers = {Path(GetParam().fileName)};
     OpenImage(windows, prompts);
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(windows.mode, "4");
+    EXPECT_EQ(windows.source, CaptureSource::OpenedFile);
     EXPECT_EQ(windows.preview.PixelWidth(), GetParam().size.width());
     EXPECT_EQ(windows.preview.PixelHeight(), GetParam().size.height());
-    EXPECT_EQ(windows.fits, 1);
     EXPECT_EQ(windows.shows, 1);
 
     SaveImage(windows, prompts);
@@ -220,9 +221,9 @@ TEST_F(Commands, CancelledOpenKeepsTheCaptureSaveable) {
     const Picture before = windows.preview;
     prompts.answers = {std::nullopt, Path("capture.bmp")};
     OpenImage(windows, prompts);
-    EXPECT_EQ(windows.mode, "3");
+    EXPECT_EQ(windows.source, CaptureSource::Area);
     EXPECT_TRUE(windows.preview.SharesWith(before));
-    EXPECT_EQ(windows.fits + windows.shows, 0);
+    EXPECT_EQ(windows.shows, 0);
     SaveImage(windows, prompts);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(FirstPixelOfFile(Path("capture.bmp")), 0xFFA0B0C0);
@@ -238,17 +239,9 @@ TEST_F(Commands, UnreadableFileIsReportedAndChangesNothing) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
     EXPECT_TRUE(prompts.messages[0].second.startsWith("cut.jpg could not be opened as a picture."));
-    EXPECT_EQ(windows.mode, "1");
+    EXPECT_EQ(windows.source, CaptureSource::Screen);
     EXPECT_TRUE(windows.preview.SharesWith(before));
-    EXPECT_EQ(windows.fits + windows.shows, 0);
-}
-
-TEST(CaptureSourceNumber, ReadsTheModeTextAsANumber) {
-    EXPECT_EQ(CaptureSourceNumber("Text1"), 0);
-    EXPECT_EQ(CaptureSourceNumber(""), 0);
-    EXPECT_EQ(CaptureSourceNumber("1"), 1);
-    EXPECT_EQ(CaptureSourceNumber("3"), 3);
-    EXPECT_EQ(CaptureSourceNumber(" 4"), 4);
+    EXPECT_EQ(windows.shows, 0);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ class RecordingCommands : public MainCommands {
 public:
     std::vector<std::string> calls;
 
-    void SetCaptureSourceMode(int16_t mode) override { calls.push_back("mode " + std::to_string(mode)); }
+    void SetCaptureSource(CaptureSource source) override {
+        calls.push_back("mode " + CaptureSourceText(source).toStdString());
+    }
     void CaptureDesktop() override { calls.push_back("CaptureDesktop"); }
     void CaptureActiveWindow() override { calls.push_back("CaptureActiveWindow"); }
     void StartAreaCapture() override { calls.push_back("StartAreaCapture"); }

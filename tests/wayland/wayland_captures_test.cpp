@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(WaylandCaptures, DesktopShowsTheBackgroundUnscaled) {
-    window_->SetCaptureSourceMode(1);
+    window_->SetCaptureSource(CaptureSource::Screen);
     window_->CaptureDesktop();
     ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
     const Picture picture = window_->Preview()->GetPicture();
@@ -123,7 +123,7 @@ TEST_F(WaylandCaptures, DesktopShowsTheBackgroundUnscaled) {
 }
 
 TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea) {
-    window_->SetCaptureSourceMode(3);
+    window_->SetCaptureSource(CaptureSource::Area);
     window_->StartAreaCapture();
     frmCaptureRectangle* overlay = window_->CaptureOverlay();
     ASSERT_NE(overlay, nullptr);
@@ -164,7 +164,7 @@ TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea)
 }
 
 TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing) {
-    window_->SetCaptureSourceMode(1);
+    window_->SetCaptureSource(CaptureSource::Screen);
     window_->CaptureDesktop();
     ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
     const Picture before = window_->Preview()->GetPicture();
@@ -184,7 +184,7 @@ TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing
             text = box->text();
             box->accept();
         });
-        window_->SetCaptureSourceMode(capture == &frmMain::StartAreaCapture ? 3 : 1);
+        window_->SetCaptureSource(capture == &frmMain::StartAreaCapture ? CaptureSource::Area : CaptureSource::Screen);
         (window_.get()->*capture)();
         RunEventsFor(100);
         EXPECT_EQ(boxes, 1);
@@ -200,7 +200,7 @@ TEST_F(WaylandCaptures, ActiveWindowShowsNoWrongPicture) {
     // The wlroots backend offers the interactive screenshot but its picker
     // needs a pointer this session has not: the desktop refuses, and the
     // program says so instead of showing some other picture.
-    window_->SetCaptureSourceMode(1);
+    window_->SetCaptureSource(CaptureSource::Screen);
     window_->CaptureDesktop();
     ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
     const Picture before = window_->Preview()->GetPicture();

@@ -25,9 +25,7 @@ public:
     CommandLineAreaHost(QEventLoop& loop, const std::function<void()>& playShutterSound)
         : loop_(loop), playShutterSound_(playShutterSound) {}
 
-    void SetPreviewPicture(const Picture&) override {}
-    void FitPreviewToPicture() override {}
-    void ShowPreview() override {}
+    PreviewDisplay* Preview() override { return nullptr; }
     // The full-size copy is the one written.
     void SetHolderPicture(const Picture& picture) override { picture_ = picture; }
     void PlayShutterSound() override {

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/picture_holder_form.h"
 
 #include <QPainter>
 
@@ -27,14 +27,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), PictureToImage(picture_));
 }
 
-Form1::Form1(QWidget* owner) : QWidget(owner, Qt::Tool) {
+PictureHolderForm::PictureHolderForm(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName("Form1");
     setWindowTitle("Form1");
     setAttribute(Qt::WA_DontShowOnScreen);
     setGeometry(TwipsRect(60, 450, 16155, 4635));
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(TwipsRect(7320, 240, 5175, 3735));
+    fullSizePicture = new PictureBox(this);
+    fullSizePicture->setObjectName("Picture1");
+    fullSizePicture->setGeometry(TwipsRect(7320, 240, 5175, 3735));
 }
 
 }  // namespace qsc

@@ -1,6 +1,7 @@
 #pragma once
-// Form1: a window that is never shown; its picture box Picture1 holds the
-// full-size copy of the latest area capture for the save command.
+// The hidden holder form (object name "Form1"): a window that is never shown;
+// its picture box ("Picture1") holds the full-size copy of the latest area
+// capture for the save command.
 #include <QWidget>
 
 #include "capture/picture.h"
@@ -23,12 +24,12 @@ private:
     Picture picture_;
 };
 
-class Form1 : public QWidget {
+class PictureHolderForm : public QWidget {
     Q_OBJECT
 public:
     // Made hidden; kept out of the task bar should anything ever map it.
-    explicit Form1(QWidget* owner);
-    PictureBox* Picture1;
+    explicit PictureHolderForm(QWidget* owner);
+    PictureBox* fullSizePicture;
 };
 
 }  // namespace qsc
