@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/site_links.h"
+#include "app/twips_rect.h"
 #include "button/skin_button.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
@@ -20,12 +21,6 @@ namespace qsc {
 namespace {
 
 constexpr int kTimer1IntervalMs = 4000;
-
-QRect TwipsRect(double left, double top, double width, double height) {
-    const Dpi dpi = ScreenDpi();
-    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
-                 TwipsToPixels(height, dpi.y));
-}
 
 QFont ArialFont(double points, bool boldItalic, bool underline = false) {
     QFont font(QStringLiteral("Arial"));

@@ -18,6 +18,7 @@
 #include "app/minimum_size.h"
 #include "app/picture_holder_form.h"
 #include "app/site_links.h"
+#include "app/twips_rect.h"
 #include "button/skin_button.h"
 #include "capture/capture_windows.h"
 #include "capture/x11_grabber.h"
@@ -34,12 +35,6 @@ namespace qsc {
 namespace {
 constexpr double kClientWidthTwips = 10050;
 constexpr double kClientHeightTwips = 5115;
-
-QRect TwipsRect(double left, double top, double width, double height) {
-    const Dpi dpi = ScreenDpi();
-    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
-                 TwipsToPixels(height, dpi.y));
-}
 
 QLabel* MakeSiteLabel(QWidget* toolbar) {
     auto* label = new QLabel(" " + QUrl(SiteRoot()).host(), toolbar);

@@ -3,17 +3,10 @@
 #include <QPainter>
 
 #include "app/picture_image.h"
+#include "app/twips_rect.h"
 #include "platform/screen/units.h"
 
 namespace qsc {
-
-namespace {
-QRect TwipsRect(double left, double top, double width, double height) {
-    const Dpi dpi = ScreenDpi();
-    return QRect(TwipsToPixels(left, dpi.x), TwipsToPixels(top, dpi.y), TwipsToPixels(width, dpi.x),
-                 TwipsToPixels(height, dpi.y));
-}
-}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
