@@ -21,6 +21,8 @@ frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::Framele
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContentsMargins(0, 0, 0, 0);
     setMinimumSize(0, 0);
+    // It shows a picture and takes no keys.
+    setFocusPolicy(Qt::NoFocus);
     workspace_->addSubWindow(this);
     connect(this, &QMdiSubWindow::aboutToActivate, this, &frmPreview::FitPreviewToPicture);
     setGeometry(0, 0, 0, 0);
@@ -69,6 +71,22 @@ QSize frmPreview::DeviceSize() const {
     // logical size may reach a fraction of a logical pixel further.
     if (size() == LogicalSizeCovering(fittedDeviceSize_, ratio)) return fittedDeviceSize_;
     return LogicalSizeInDevicePixels(size(), ratio);
+}
+
+bool frmPreview::focusNextPrevChild(bool next) {
+    // The window's focus chain, walked from here past this window's own
+    // children, to the first control that takes the focus by Tab.
+    QWidget* candidate = this;
+    for (;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == this) return false;
+        const bool inside = isAncestorOf(candidate);
+        if (!inside && candidate->window() == window() && candidate->isVisible() && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) != 0) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void frmPreview::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,9 @@ public:
     QSize DeviceSize() const;
 
 protected:
+    // Tab and Shift+Tab go on to the main window's controls: a workspace's
+    // child window would otherwise keep the keyboard focus to itself.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

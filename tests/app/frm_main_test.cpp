@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "app/picture_holder_form.h"
 #include "app/frm_main.h"
 #include "app/main_toolbar.h"
+#include "button/skin_button.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
@@ -179,6 +181,25 @@ TEST(MainWindow, HolderFormIsMadeHiddenOutOfTheTaskBarAndKeptOnce) {
     EXPECT_EQ(holder->windowTitle(), "Form1");
     EXPECT_TRUE(holder->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(holder->fullSizePicture->GetPicture().IsEmpty());
+}
+
+TEST(MainWindow, TabFromTheStartReachesTheDonateButton) {
+    RecordingMain window;
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    std::vector<std::string> visited;
+    for (int i = 0; i < 12 && !window.DonateButton()->hasFocus(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        visited.push_back(focus != nullptr ? focus->metaObject()->className() : "none");
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(focus != nullptr ? focus : static_cast<QWidget*>(&window), &tab);
+        QApplication::processEvents();
+    }
+    std::string path;
+    for (const std::string& name : visited) path += name + " ";
+    EXPECT_TRUE(window.DonateButton()->hasFocus()) << "focus went " << path;
 }
 
 TEST(MainWindow, ClosingClosesEveryOtherWindowOfTheProgram) {
