@@ -7,7 +7,6 @@
 
 #include "app/device_pixels.h"
 #include "app/picture_files.h"
-#include "app/picture_image.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/raster/color.h"
 #include "platform/rounding.h"
@@ -34,7 +33,6 @@ void frmPreview::SetPicture(Picture picture) {
     // A view of the picture's own pixels, not a copy: picture_ keeps them
     // alive, and a large picture is held in memory once.
     pictureImage_ = BitmapAsImage(picture_.Pixels(), picture_.GetPalette());
-    RedrawImage();
     update();
 }
 
@@ -44,7 +42,16 @@ void frmPreview::ShowPicture(const Picture& picture) {
     show();
 }
 
-Picture frmPreview::ShownImage() const { return PictureFromScreenImage(image_); }
+Picture frmPreview::ShownImage() const {
+    const QSize deviceSize = DeviceSize();
+    if (pictureImage_.format() == QImage::Format_RGB32 && deviceSize == pictureImage_.size()) return picture_;
+    if (deviceSize.isEmpty()) return PictureFromScreenImage(QImage());
+    QImage surface(deviceSize, QImage::Format_RGB32);
+    QPainter painter(&surface);
+    PaintSurface(painter, surface.rect());
+    painter.end();
+    return PictureFromScreenImage(surface);
+}
 
 void frmPreview::FitPreviewToPicture() {
     // The picture's size in device pixels, by way of its HIMETRIC size at the
@@ -58,11 +65,6 @@ void frmPreview::FitPreviewToPicture() {
     const QPoint origin(-workspace_->horizontalScrollBar()->value(), -workspace_->verticalScrollBar()->value());
     const QRect wanted(origin, LogicalSizeCovering(fittedDeviceSize_, devicePixelRatioF()));
     if (geometry() != wanted) setGeometry(wanted);
-    // Two device sizes can share one logical size: the image follows the picture.
-    if (image_.size() != DeviceSize()) {
-        RedrawImage();
-        update();
-    }
 }
 
 QSize frmPreview::DeviceSize() const {
@@ -91,20 +93,13 @@ bool frmPreview::focusNextPrevChild(bool next) {
 
 void frmPreview::resizeEvent(QResizeEvent* event) {
     QMdiSubWindow::resizeEvent(event);
-    RedrawImage();
     FitPreviewToPicture();
 }
 
-void frmPreview::RedrawImage() {
-    const QSize deviceSize = DeviceSize();
-    if (deviceSize.isEmpty()) {
-        image_ = QImage();
-        return;
-    }
-    image_ = QImage(deviceSize, QImage::Format_RGB32);
-    QPainter painter(&image_);
-    painter.fillRect(image_.rect(), ToQColor(GetSysColor(COLOR_INACTIVECAPTION)));
-    if (!pictureImage_.isNull()) painter.drawImage(QPoint(0, 0), pictureImage_);
+void frmPreview::PaintSurface(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, ToQColor(GetSysColor(COLOR_INACTIVECAPTION)));
+    const QRect shown = area & pictureImage_.rect();
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), pictureImage_, shown);
 }
 
 void frmPreview::paintEvent(QPaintEvent* event) {
@@ -112,10 +107,7 @@ void frmPreview::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& logicalArea : event->region()) {
-        const QRect area = LogicalToDevice(logicalArea, ratio);
-        painter.drawImage(area.topLeft(), image_, area);
-    }
+    for (const QRect& logicalArea : event->region()) PaintSurface(painter, LogicalToDevice(logicalArea, ratio));
 }
 
 }  // namespace qsc

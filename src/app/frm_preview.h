@@ -10,6 +10,7 @@
 #include "capture/picture.h"
 
 class QMdiArea;
+class QPainter;
 
 namespace qsc {
 
@@ -24,11 +25,10 @@ public:
 
     void ShowPicture(const Picture& picture) override;
     const Picture& ShownPicture() const override { return picture_; }
+    // The window's surface in device pixels: background plus picture, the
+    // window's size. After a fit of a 32-bit picture it is the picture itself
+    // (shared, no copy); otherwise it is put together on request.
     Picture ShownImage() const override;
-    // The persistent image of the window's surface in device pixels:
-    // background plus picture, the window's size; after a fit it is exactly
-    // the picture.
-    const QImage& Image() const { return image_; }
 
     // Moves the window to the workspace's origin with the picture's size,
     // converted HIMETRIC -> whole HIMETRIC -> twips -> device pixels, shown
@@ -45,12 +45,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void RedrawImage();
+    // Background where the window reaches beyond the picture, the picture's
+    // pixels elsewhere; `area` in device pixels.
+    void PaintSurface(QPainter& painter, const QRect& area) const;
 
     QMdiArea* workspace_;
     Picture picture_;
-    QImage pictureImage_;  // the picture's pixels, converted once per picture
-    QImage image_;
+    // A view of the picture's own pixels (no copy): the window paints straight
+    // from them, so a picture is held in memory once.
+    QImage pictureImage_;
     QSize fittedDeviceSize_;  // the picture's size in device pixels at the last fit
 };
 
