@@ -21,6 +21,7 @@
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "platform/display_check.h"
+#include "platform/raster/geometry.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
 #include "platform/sound/sound_player.h"
@@ -48,10 +49,7 @@ int Fail(ExitStatus status, const QString& message) {
 
 // The rectangle cut to the screen (empty when they share no pixel).
 Rect CutToScreen(const Rect& area, const PrimaryScreen& screen) {
-    const Rect bounds = BoxRect(screen.left, screen.top, screen.width, screen.height);
-    Rect cut{std::max(area.left, bounds.left), std::max(area.top, bounds.top), std::min(area.right, bounds.right),
-             std::min(area.bottom, bounds.bottom)};
-    return cut.IsEmpty() ? Rect{} : cut;
+    return Intersect(area, BoxRect(screen.left, screen.top, screen.width, screen.height));
 }
 
 struct Capture {
