@@ -1,4 +1,5 @@
-// Quenvaris Screen Capture: entry point.
+// Quenvaris Screen Capture: the main window's start, run by the window module
+// (program_start.cpp loads it when the program starts without arguments).
 #include <QApplication>
 
 #include <malloc.h>
@@ -6,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/command_line/command_line_capture.h"
-#include "app/command_line/command_line_parser.h"
 #include "app/frm_main.h"
 #include "app/program_windows.h"
 #include "app/test_state_reporter.h"
@@ -15,9 +14,7 @@
 #include "platform/display_check.h"
 #include "platform/session_kind.h"
 
-int main(int argc, char* argv[]) {
-    // Arguments ask for a capture (or help) without the main window.
-    if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv);
+extern "C" int QscWindowProgram(int argc, char* argv[]) {
     // Read before anything below sets QT_QPA_PLATFORM.
     const qsc::SessionFacts session = qsc::ReadSessionFacts();
     // A native Wayland client where Qt's Wayland plugin is installed (X11

@@ -1,15 +1,11 @@
 #include "app/command_line/capture_output.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 
 #include <unistd.h>
 
 #include "app/picture_files.h"
-#include "platform/image_io/atomic_write.h"
-#include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/bmp_encoder.h"
 
 namespace qsc {
@@ -25,17 +21,6 @@ QString WriteToStandardOutput(const Picture& picture) {
     if (!WriteBmp(out, picture.Pixels(), picture.GetPalette()))
         return QStringLiteral("standard output could not be written: %1").arg(out.errorString());
     return QString();
-}
-
-// Encoded in memory first: the PNG library reports a failed write only as a
-// warning of its own, without the reason, where the file write says why.
-QString WritePng(const Picture& picture, const QString& path) {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    if (!BitmapAsImage(picture.Pixels(), picture.GetPalette()).save(&buffer, "PNG"))
-        return QStringLiteral("the picture could not be encoded as PNG");
-    return WriteFileAtomically(path, encoded);
 }
 
 }  // namespace
@@ -54,10 +39,9 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder) {
     return folder.filePath(name);
 }
 
-QString WriteCapture(const Picture& picture, const QString& path) {
+QString WriteBitmapCapture(const Picture& picture, const QString& path) {
     if (!HasPixelsToSave(picture)) return QStringLiteral("the capture holds no pixels; nothing was written");
     if (IsStandardOutput(path)) return WriteToStandardOutput(picture);
-    if (FormatForName(path) == PictureFileFormat::Png) return WritePng(picture, path);
     return SavePicture(picture, path);
 }
 

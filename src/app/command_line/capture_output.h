@@ -21,7 +21,11 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder);
 // Writes the picture to the path ("-": the bitmap to standard output). A file
 // is written completely or not at all; an existing one is replaced only by a
 // complete new one. Empty on success, otherwise one line saying what failed.
+// PNG needs Qt Gui's encoder (capture_output_png.cpp).
 QString WriteCapture(const Picture& picture, const QString& path);
+
+// WriteCapture for a bitmap file or standard output, whatever the name ends in.
+QString WriteBitmapCapture(const Picture& picture, const QString& path);
 
 // True for "-", the name of standard output.
 bool IsStandardOutput(const QString& path);

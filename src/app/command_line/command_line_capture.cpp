@@ -1,6 +1,5 @@
 #include "app/command_line/command_line_capture.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +16,7 @@
 
 #include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_parser.h"
-#include "app/command_line/interactive_area.h"
+#include "app/window_module.h"
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "platform/display_check.h"
@@ -76,7 +75,8 @@ Capture CaptureArea(const Rect& area) {
     return Captured(GrabWindowArea(*desktop, 0, cut.left, cut.top, cut.Width(), cut.Height()));
 }
 
-Capture CaptureOnce(const CaptureRequest& request, const std::function<void()>& playShutterSound) {
+Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts& windowParts,
+                    const std::function<void()>& playShutterSound) {
     switch (request.mode) {
     case CaptureMode::Desktop:
         return Captured(GrabDesktop());
@@ -90,7 +90,7 @@ Capture CaptureOnce(const CaptureRequest& request, const std::function<void()>& 
     case CaptureMode::Area:
         return CaptureArea(request.area);
     case CaptureMode::InteractiveArea: {
-        const std::optional<Picture> picture = SelectAreaOnFrozenScreen(playShutterSound);
+        const std::optional<Picture> picture = windowParts.selectArea(playShutterSound);
         if (!picture) return Failed(QStringLiteral("the area selection was cancelled; nothing was written"));
         if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
             return Failed(QStringLiteral("the selected area is empty; nothing was written"));
@@ -100,7 +100,17 @@ Capture CaptureOnce(const CaptureRequest& request, const std::function<void()>& 
     return Failed(QStringLiteral("unknown capture"));
 }
 
-int RunCapture(const CaptureRequest& request, char* programPath) {
+// The bitmap captures, without Qt's window system.
+const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteBitmapCapture};
+
+// True when the run needs Qt's window system: a window to drag the area on,
+// or Qt Gui's PNG encoder.
+bool NeedsWindowSystem(const CaptureRequest& request) {
+    return request.mode == CaptureMode::InteractiveArea ||
+           (!IsStandardOutput(request.output) && FormatForName(request.output) == PictureFileFormat::Png);
+}
+
+int RunCapture(const CaptureRequest& request, char* programPath, const CommandLineWindowParts& windowParts) {
     if (const std::string problem = DisplayProblem(); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return Status(ExitStatus::BadArguments);
@@ -125,7 +135,7 @@ int RunCapture(const CaptureRequest& request, char* programPath) {
     std::unique_ptr<QCoreApplication> application;
     if (request.mode == CaptureMode::InteractiveArea) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
-        application = std::make_unique<QApplication>(applicationArgc, applicationArgv);
+        application = windowParts.makeApplication(applicationArgc, applicationArgv);
     } else {
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
     }
@@ -167,10 +177,10 @@ int RunCapture(const CaptureRequest& request, char* programPath) {
         playShutterSound();
         error = SaveDesktopBitmapFile(target());
     } else {
-        const Capture capture = CaptureOnce(request, playShutterSound);
+        const Capture capture = CaptureOnce(request, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
-        error = WriteCapture(capture.picture, target());
+        error = windowParts.writeCapture(capture.picture, target());
     }
     if (sound) std::this_thread::sleep_until(soundEnds);
     if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);
@@ -179,7 +189,7 @@ int RunCapture(const CaptureRequest& request, char* programPath) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, const CommandLineWindowParts* windowParts) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral(QSC_VERSION));
@@ -193,7 +203,9 @@ int RunCommandLine(int argc, char** argv) {
     case ParsedCommandLine::Kind::Capture:
         break;
     }
-    return RunCapture(parsed.request, argv[0]);
+    if (windowParts == nullptr && NeedsWindowSystem(parsed.request))
+        return RunWindowModule(WindowModuleEntry::CommandLine, argc, argv);
+    return RunCapture(parsed.request, argv[0], windowParts != nullptr ? *windowParts : kWithoutWindowSystem);
 }
 
 }  // namespace qsc

@@ -1,27 +1,24 @@
 #include "platform/screen/units.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "platform/rounding.h"
+#include "platform/screen/qt_window_system.h"
 
 namespace qsc {
 
 namespace {
-const QScreen* PrimaryQScreen() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+std::optional<QtScreenScale> PrimaryScreenScale() {
+    return HasQtWindowSystem() ? QtPrimaryScreenScale() : std::nullopt;
 }
 }  // namespace
 
 Dpi ScreenDpi() {
-    const QScreen* screen = PrimaryQScreen();
-    if (screen == nullptr) return Dpi{};
-    return Dpi{screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const std::optional<QtScreenScale> scale = PrimaryScreenScale();
+    return scale ? scale->logical : Dpi{};
 }
 
 double DevicePixelRatio() {
-    const QScreen* screen = PrimaryQScreen();
-    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    const std::optional<QtScreenScale> scale = PrimaryScreenScale();
+    return scale ? scale->devicePixelRatio : 1.0;
 }
 
 Dpi DeviceDpi() {

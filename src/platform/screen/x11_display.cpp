@@ -3,14 +3,13 @@
 #include <xcb/shm.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/screen/qt_window_system.h"
 #include "platform/screen/shm_segment.h"
 
 namespace qsc {
@@ -31,15 +30,6 @@ public:
 
 }  // namespace
 
-xcb_connection_t* QtXcbConnection() {
-#if QT_CONFIG(xcb)
-    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (gui == nullptr) return nullptr;
-    if (auto* x11 = gui->nativeInterface<QNativeInterface::QX11Application>()) return x11->connection();
-#endif
-    return nullptr;
-}
-
 std::shared_ptr<X11Display> X11Display::ForApplication() {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) return Connect();
@@ -48,7 +38,7 @@ std::shared_ptr<X11Display> X11Display::ForApplication() {
         return holder->display_;
     }
     std::shared_ptr<X11Display> display;
-    if (xcb_connection_t* qt = QtXcbConnection()) {
+    if (xcb_connection_t* qt = HasQtWindowSystem() ? QtXcbConnection() : nullptr) {
         display = Borrow(qt);
     } else {
         display = Connect();

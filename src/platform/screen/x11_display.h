@@ -83,10 +83,6 @@ private:
     std::map<std::string, xcb_atom_t> atoms_;
 };
 
-// The connection Qt itself talks to the X server through; nullptr when the
-// application does not run on xcb.
-xcb_connection_t* QtXcbConnection();
-
 // Finds the visual with the given id on the display's screen (nullptr if none).
 const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id);
 

@@ -1,0 +1,20 @@
+// Saving a picture as a bitmap file; apart from the loader, so that a program
+// that only saves (the command line's captures) links no image decoders.
+#include "app/picture_files.h"
+
+#include "platform/image_io/atomic_write.h"
+#include "platform/image_io/bmp_encoder.h"
+
+namespace qsc {
+
+bool HasPixelsToSave(const Picture& picture) {
+    return !picture.IsEmpty() && picture.PixelWidth() > 0 && picture.PixelHeight() > 0;
+}
+
+QString SavePicture(const Picture& picture, const QString& path) {
+    if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
+    return WriteFileAtomically(
+        path, [&picture](QIODevice& file) { return WriteBmp(file, picture.Pixels(), picture.GetPalette()); });
+}
+
+}  // namespace qsc

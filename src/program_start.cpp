@@ -1,0 +1,13 @@
+// Quenvaris Screen Capture: the program's start. It links no more than Qt
+// Core and xcb, so a command-line capture to a bitmap starts fast; the main
+// window and everything else that needs Qt Gui runs in the window module
+// (main.cpp and window_module.cpp), loaded when it is needed.
+#include "app/command_line/command_line_capture.h"
+#include "app/command_line/command_line_parser.h"
+#include "app/window_module.h"
+
+int main(int argc, char* argv[]) {
+    // Arguments ask for a capture (or help) without the main window.
+    if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv, nullptr);
+    return qsc::RunWindowModule(qsc::WindowModuleEntry::Program, argc, argv);
+}
