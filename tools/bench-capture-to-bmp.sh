@@ -4,9 +4,9 @@
 # `maim FILE`, each grabbing a private 3840x2160 Xvfb screen and writing the
 # file, timed alternately in the same run; first as a bitmap (FILE.bmp), then
 # as PNG (FILE.png). Goal: the bitmap at least 5 times faster than scrot's.
-# The server runs with -noreset for the whole run, so no process pays for a
-# server reset after the one before, and the pattern on the root window stays
-# there for every tool to capture.
+# The server stays up for the whole run (the window manager stays connected,
+# so it never resets after a process), and the pattern on the root window
+# stays there for every tool to capture.
 #
 #   tools/bench-capture-to-bmp.sh [BIN_DIR] [RUNS]
 set -euo pipefail
@@ -18,18 +18,10 @@ for peer in scrot maim; do
     command -v "$peer" >/dev/null || { echo "$peer is not installed (make deps)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset +extension MIT-SHM >"$work/xvfb.log" 2>&1 </dev/null &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=program-session.sh.inc
+. "$here/program-session.sh.inc"
+start_session 3840x2160x24 --no-sound
 # Something other than a flat colour on the screen (imagemagick's display
 # shows the picture as the root background and exits with 1 when it has);
 # the check below makes sure it is really there.

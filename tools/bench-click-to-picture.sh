@@ -19,30 +19,10 @@ for tool in "$program" "$probe"; do
 done
 command -v scrot >/dev/null || { echo "scrot is not installed" >&2; exit 1; }
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    "$here/../tests/support/x11-session.sh" stop "$work/session"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-"$here/../tests/support/x11-session.sh" start "$work/session" --screen 1920x1080x24 >/dev/null
-set -a
-# shellcheck disable=SC1091
-. "$work/session/env"
-set +a
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-state() { sed -n "s/^$1=//p" "$work/state" 2>/dev/null; }
-QSC_TEST_STATE_FILE=$work/state "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-for _ in $(seq 100); do
-    [ "$(state main_visible)" = 1 ] && [ -n "$(state button.Capture)" ] && break
-    sleep 0.1
-done
-[ -n "$(state button.Capture)" ] || { echo "the program did not start: $(cat "$work/program.log")" >&2; exit 1; }
-sleep 1  # the window manager has placed the frame
+# shellcheck source=program-session.sh.inc
+. "$here/program-session.sh.inc"
+start_session 1920x1080x24
+start_program
 read -r click_x click_y < <(state button.Capture | awk -F, '{ print $1 + int($3 / 2), $2 + int($4 / 2) }')
 read -r watch_x watch_y < <(state workspace_global | awk -F, '{ print $1 + 16, $2 + 16 }')
 

@@ -13,36 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 program="$bin/quenvaris-screen-capture"
 [ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    "$here/../tests/support/x11-session.sh" stop "$work/session"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-"$here/../tests/support/x11-session.sh" start "$work/session" --screen 3840x2160x24 >/dev/null
-set -a
-# shellcheck disable=SC1091
-. "$work/session/env"
-set +a
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# shellcheck source=program-session.sh.inc
+. "$here/program-session.sh.inc"
+start_session 3840x2160x24
 /usr/bin/convert -seed 5 -size 3840x2160 xc: +noise Random -depth 8 "$work/pattern.png"
 /usr/bin/display -window root "$work/pattern.png" || true
-
-state() { sed -n "s/^$1=//p" "$work/state" 2>/dev/null; }
-wait_state() {
-    for _ in $(seq 200); do
-        [ "$(state "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    echo "state $1 is '$(state "$1")', expected '$2'" >&2
-    exit 1
-}
-QSC_TEST_STATE_FILE=$work/state "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-wait_state main_visible 1
-sleep 1
+start_program
 
 frame_mb=$(awk 'BEGIN { printf "%.1f", 3840 * 2160 * 4 / 1e6 }')
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 * 1024 / 1e6 }' "/proc/$program_pid/status"; }
