@@ -23,9 +23,9 @@ loud=$(peak_of "$WORK/shutter.raw")
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 
-# The same program in a folder without camera.wav.
+# The same program (with its window module) in a folder without camera.wav.
 mkdir "$WORK/bin"
-cp "$PROGRAM" "$WORK/bin/"
+cp "$PROGRAM" "$(dirname "$PROGRAM")/quenvaris-screen-capture-window.so" "$WORK/bin/"
 start_program "$WORK/bin/quenvaris-screen-capture"
 read -r width height < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
 click_button Capture
