@@ -24,7 +24,9 @@ uint16_t Le16(const QByteArray& file, int at) {
 
 uint32_t PatternColour(int x, int y) { return 0xFF000000u | (x * 37u & 0xFF) << 16 | (y * 53u & 0xFF) << 8 | ((x ^ y) * 11u & 0xFF); }
 
-// Widths that need 0, 1, 2 and 3 bytes of row padding in 24-bit form.
+// Widths that need 0, 1, 2 and 3 bytes of row padding in 24-bit form, and
+// rows of one or more groups of four pixels (packed together) with 0 to 3
+// pixels left over.
 class TrueColourRoundTrip : public testing::TestWithParam<int> {};
 
 TEST_P(TrueColourRoundTrip, ReadsBackPixelForPixelAs24Bit) {
@@ -50,7 +52,7 @@ TEST_P(TrueColourRoundTrip, ReadsBackPixelForPixelAs24Bit) {
         for (int x = 0; x < width; ++x) ASSERT_EQ(image.pixel(x, y), PatternColour(x, y)) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(RowPaddings, TrueColourRoundTrip, testing::Values(1, 2, 3, 4, 7));
+INSTANTIATE_TEST_SUITE_P(RowPaddings, TrueColourRoundTrip, testing::Values(1, 2, 3, 4, 7, 8, 9, 14, 1023));
 
 TEST(PaletteBitmapFile, KeepsEightBitIndicesAndTheWholePalette) {
     const int width = 6, height = 3;

@@ -47,6 +47,27 @@ void WriteHeaders(char* out, int32_t width, int32_t height, int bitCount, uint32
     Put32(info + 36, 0);
 }
 
+// 32-bit pixels are B, G, R, X in memory; the file keeps the first three
+// bytes of each. Four pixels (16 bytes) become three words (12 bytes) at a
+// time, which the compiler turns into vector code, where a byte at a time
+// would cost most of the write of a whole screen.
+void PackBgrRow(const uint8_t* source, uint8_t* row, int32_t width) {
+    static_assert(std::endian::native == std::endian::little);
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4, source += 16, row += 12) {
+        uint32_t p[4];
+        std::memcpy(p, source, sizeof p);
+        const uint32_t packed[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24), ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
+                                    ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
+        std::memcpy(row, packed, sizeof packed);
+    }
+    for (; x < width; ++x, source += 4, row += 3) {
+        row[0] = source[0];
+        row[1] = source[1];
+        row[2] = source[2];
+    }
+}
+
 }  // namespace
 
 int32_t BmpBandRows(int32_t width, int bitsPerPixel) {
@@ -93,15 +114,7 @@ bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
                 std::memcpy(row, source, static_cast<size_t>(width));
                 continue;
             }
-            // 32-bit pixels are B, G, R, X in memory: keep the first three bytes.
-            static_assert(std::endian::native == std::endian::little);
-            for (int32_t x = 0; x < width; ++x) {
-                row[0] = source[0];
-                row[1] = source[1];
-                row[2] = source[2];
-                row += 3;
-                source += 4;
-            }
+            PackBgrRow(source, row, width);
         }
         const qint64 length = static_cast<qint64>(stride) * rows;
         if (device.write(reinterpret_cast<const char*>(out.data()), length) != length) return false;
