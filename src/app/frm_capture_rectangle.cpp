@@ -202,6 +202,13 @@ void frmCaptureRectangle::closeEvent(QCloseEvent* event) {
 
 void frmCaptureRectangle::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // Its native window and backing store (a screen-sized image) go too, once
+    // the hide has been handled; showing the overlay again makes new ones.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (!isVisible()) destroy();
+        },
+        Qt::QueuedConnection);
     // Unmapped now, the X server has taken the focus back from this window;
     // asked for before that, the main window's activation could be undone
     // by the focus falling back to the root window.
