@@ -65,11 +65,18 @@ export XDG_RUNTIME_DIR=$dir/runtime
 if [ $wm = 1 ]; then
     setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 </dev/null &
     echo $! >>"$dir/pids"
-    # openbox is ready once it owns the window-manager selection.
-    for _ in $(seq 100); do
+    # openbox is ready once it owns the window-manager selection (it can
+    # take seconds on a busy machine); without it every test would fail
+    # for another reason, so the session does not start.
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        echo "openbox did not start:" >&2
+        cat "$dir/openbox.log" >&2
+        exit 1
+    fi
 fi
 
 pulse_server=""
