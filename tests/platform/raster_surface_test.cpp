@@ -126,6 +126,25 @@ TEST(Surface, LinesClipWithoutWrapping) {
               "..#\n");
 }
 
+TEST(Surface, LongShallowLinesKeepTheirTiesFarFromTheStart) {
+    // Slope 1/2 through (0, 0), starting 2^29 columns to the left: the ties
+    // at x = 1 and x = 3 still take the smaller row, and the steep mirror
+    // image the smaller column.
+    const int32_t far = 1 << 29;
+    Surface shallow(4, 2, kBack);
+    shallow.DrawLine(-far, -far / 2, far, far / 2, kInk);
+    EXPECT_EQ(Picture(shallow),
+              "##..\n"
+              "..##\n");
+    Surface steep(2, 4, kBack);
+    steep.DrawLine(-far / 2, -far, far / 2, far, kInk);
+    EXPECT_EQ(Picture(steep),
+              "#.\n"
+              "#.\n"
+              ".#\n"
+              ".#\n");
+}
+
 TEST(Surface, FillRectExcludesRightAndBottom) {
     const struct {
         Rect rect;
@@ -207,6 +226,65 @@ TEST(Surface, BackColorRepaintsAndResizeKeepsWhatFits) {
     s.Resize(-3, 5);  // negative counts as empty
     EXPECT_EQ(s.Width(), 0);
     EXPECT_EQ(s.GetPixel(0, 0), kInvalidColor);
+}
+
+// The batch forms draw exactly what the single calls draw, clipping included,
+// and never write into a copy that shares the pixels.
+TEST(Surface, BatchLinesAndPixelsMatchTheSingleCalls) {
+    const std::vector<Color> colours = {0x00010203, 0x00A0B0C0, 0x00FF0000, 0x0000FF00, 0x000000FF};
+    const struct {
+        int a1, a2, start;
+    } cases[] = {{1, 6, 0}, {6, 1, 1}, {-3, 4, -2}, {5, 12, 5}, {3, 3, 0}, {-5, -1, 2}, {2, 9, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a1 << " -> " << c.a2 << " from " << c.start);
+        Surface rows(8, 7, kBack);
+        Surface rowsByLine(8, 7, kBack);
+        const Surface shared = rows;
+        rows.DrawRowLines(c.a1, c.a2, c.start, colours);
+        for (size_t i = 0; i < colours.size(); ++i)
+            rowsByLine.DrawLine(c.a1, c.start + static_cast<int>(i), c.a2, c.start + static_cast<int>(i), colours[i]);
+        EXPECT_EQ(rows.Image(), rowsByLine.Image());
+        EXPECT_EQ(shared.Image(), Surface(8, 7, kBack).Image());
+
+        Surface columns(7, 8, kBack);
+        Surface columnsByLine(7, 8, kBack);
+        columns.DrawColumnLines(c.start, c.a1, c.a2, colours);
+        for (size_t i = 0; i < colours.size(); ++i)
+            columnsByLine.DrawLine(c.start + static_cast<int>(i), c.a1, c.start + static_cast<int>(i), c.a2, colours[i]);
+        EXPECT_EQ(columns.Image(), columnsByLine.Image());
+    }
+    struct Offset {
+        int8_t dx, dy;
+        Color colour;
+    };
+    const Offset offsets[] = {{0, 0, kInk}, {-1, -1, 0x00112233}, {3, -2, 0x00445566}, {9, 1, kInk}, {-7, 0, kInk}};
+    for (const auto& [ox, oy] : {std::pair{0, 0}, {4, 3}, {7, 5}}) {
+        Surface batch(6, 5, kBack);
+        Surface single(6, 5, kBack);
+        const Surface shared = batch;
+        batch.SetPixelsAt(ox, oy, std::span<const Offset>(offsets));
+        for (const Offset& o : offsets) single.SetPixel(ox + o.dx, oy + o.dy, o.colour);
+        EXPECT_EQ(batch.Image(), single.Image()) << ox << "," << oy;
+        EXPECT_EQ(shared.Image(), Surface(6, 5, kBack).Image());
+    }
+}
+
+TEST(Surface, VerticalLinesCoverTheirColumnOnly) {
+    const struct {
+        int x, y1, y2;
+        const char* picture;
+    } cases[] = {
+        {1, 0, 3, ".#..\n.#..\n.#..\n....\n"},
+        {2, 3, 0, "....\n..#.\n..#.\n..#.\n"},
+        {0, -5, 2, "#...\n#...\n....\n....\n"},
+        {3, 2, 99, "....\n....\n...#\n...#\n"},
+        {4, 0, 3, "....\n....\n....\n....\n"},
+    };
+    for (const auto& c : cases) {
+        Surface s(4, 4, kBack);
+        s.DrawLine(c.x, c.y1, c.x, c.y2, kInk);
+        EXPECT_EQ(Picture(s), c.picture) << c.x << ": " << c.y1 << " -> " << c.y2;
+    }
 }
 
 }  // namespace

@@ -154,5 +154,66 @@ TEST(Text, PointSizesBecomePixelsAtTheScreenDpi) {
     EXPECT_EQ(SurfaceFont(TestFont()).pixelSize(), 11);
 }
 
+
+// One surface draws a sequence of texts; each result must equal the same
+// drawing on a fresh surface, whose cache is empty. Repeats are copied from
+// the cache; every change of text, font, rectangle, flags, colour or of the
+// pixels under the text must draw anew.
+TEST(Text, RepeatedDrawingsGiveTheSamePixelsAsFreshOnes) {
+    struct Step {
+        const char* what;
+        QString text;
+        int pixelSize;
+        Rect rect;
+        uint32_t flags;
+        Color ink;
+        Color under;  // the rectangle's pixels before the drawing
+    };
+    const Rect r{6, 4, 90, 30};
+    const Step steps[] = {
+        {"first", "Donate", 11, r, DT_CENTER, kInk, kPaper},
+        {"repeat", "Donate", 11, r, DT_CENTER, kInk, kPaper},
+        {"other colour", "Donate", 11, r, DT_CENTER, 0x000000FF, kPaper},
+        {"other background", "Donate", 11, r, DT_CENTER, kInk, 0x00E8E7EA},
+        {"first again", "Donate", 11, r, DT_CENTER, kInk, kPaper},
+        {"other text", "Donat&e", 11, r, DT_CENTER, kInk, kPaper},
+        {"other font size", "Donate", 13, r, DT_CENTER, kInk, kPaper},
+        {"other rectangle", "Donate", 11, Rect{7, 4, 91, 30}, DT_CENTER, kInk, kPaper},
+        {"other flags", "Donate", 11, r, DT_RIGHT, kInk, kPaper},
+        {"right to left", "Donate!", 11, r, DT_CENTER | DT_RTLREADING, kInk, kPaper},
+        {"first once more", "Donate", 11, r, DT_CENTER, kInk, kPaper},
+    };
+    Surface reused(120, 40, kPaper);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QFont font = TestFont();
+        font.setPixelSize(step.pixelSize);
+        Surface fresh(120, 40, kPaper);
+        for (Surface* s : {&reused, &fresh}) {
+            s->FillRect(Rect{0, 0, 120, 40}, kPaper);
+            s->FillRect(step.rect, step.under);
+            s->SetForeColor(step.ink);
+            DrawText(*s, font, step.text, step.rect, step.flags);
+        }
+        EXPECT_EQ(reused.Image(), fresh.Image());
+        EXPECT_NE(InkBounds(fresh).right, 0);
+    }
+    // A pixel changed under the text (inside its rectangle) is seen.
+    QFont font = TestFont();
+    reused.FillRect(r, kPaper);
+    reused.SetForeColor(kInk);
+    DrawText(reused, font, "Donate", r, DT_CENTER);
+    const Surface before = reused;
+    reused.FillRect(r, kPaper);
+    reused.SetPixel(7, 28, 0x0000FF00);
+    DrawText(reused, font, "Donate", r, DT_CENTER);
+    Surface fresh(120, 40, kPaper);
+    fresh.SetPixel(7, 28, 0x0000FF00);
+    fresh.SetForeColor(kInk);
+    DrawText(fresh, font, "Donate", r, DT_CENTER);
+    EXPECT_EQ(reused.Image(), fresh.Image());
+    EXPECT_NE(reused.Image(), before.Image());
+}
+
 }  // namespace
 }  // namespace qsc

@@ -41,6 +41,31 @@ TEST(RoundHalfEven, SameInEveryRoundingModeAsNearestEven) {
     }
 }
 
+// The series gives what rounding each value on its own gives, on the exact
+// integer path (halves, whole, tiny and fractional steps, both signs) and on
+// the fallback (steps or indices too large for exact sums).
+TEST(RoundHalfEven, SeriesMatchesRoundingEachValue) {
+    const float steps[] = {0.0f,    0.5f,         -0.5f,        1.5f,        -2.5f,    1.0f,
+                           -1.0f,   255.0f / 19,  -64.0f / 21,  32.0f / 7,   0.25f,    1e-7f,
+                           -3e-12f, 1.0f / 3,     96.0f / 65,   -128.0f / 3, 3e9f,     7e20f,
+                           std::nextafter(0.5f, 1.0f), std::nextafter(0.5f, 0.0f)};
+    const int32_t starts[] = {0, 1, 128, 255, -3, 100000};
+    const int64_t firsts[] = {0, 5, int64_t{1} << 29, int64_t{INT32_MAX} - 40};
+    for (float step : steps) {
+        for (int32_t start : starts) {
+            for (int64_t first : firsts) {
+                std::vector<int32_t> series(40);
+                RoundHalfEvenSeries(start, step, first, series);
+                for (size_t j = 0; j < series.size(); ++j) {
+                    const double i = static_cast<double>(first + static_cast<int64_t>(j));
+                    ASSERT_EQ(series[j], RoundHalfEven(start + i * step))
+                        << start << " + " << i << " * " << step;
+                }
+            }
+        }
+    }
+}
+
 TEST(Units, ConversionsAt96And120Dpi) {
     EXPECT_FLOAT_EQ(TwipsPerPixel(96), 15.0f);
     EXPECT_FLOAT_EQ(TwipsPerPixel(120), 12.0f);

@@ -7,7 +7,7 @@ namespace qsc {
 namespace {
 
 void PaintBlock(Surface& face, std::span<const Style10Pixel> block, int32_t originX, int32_t originY) {
-    for (const Style10Pixel& p : block) face.SetPixel(originX + p.dx, originY + p.dy, p.colour);
+    face.SetPixelsAt(originX, originY, block);
 }
 
 }  // namespace
@@ -26,18 +26,11 @@ void PaintStyle10Image(Surface& face, const Style10Image& image) {
     PaintBlock(face, image.bottomLeft, 0, h);
     PaintBlock(face, image.topRight, w, 0);
     PaintBlock(face, image.bottomRight, w, h);
-    for (int32_t i = 0; i < static_cast<int32_t>(image.left.size()); ++i) {
-        DrawLine(face, i, 11, i, h - 10, image.left[static_cast<size_t>(i)]);
-    }
-    for (int32_t i = 0; i < static_cast<int32_t>(image.right.size()); ++i) {
-        DrawLine(face, w - 17 + i, 11, w - 17 + i, h - 10, image.right[static_cast<size_t>(i)]);
-    }
-    for (int32_t i = 0; i < static_cast<int32_t>(image.top.size()); ++i) {
-        DrawLine(face, 17, i, w - 17, i, image.top[static_cast<size_t>(i)]);
-    }
-    for (int32_t i = 0; i < static_cast<int32_t>(image.bottom.size()); ++i) {
-        DrawLine(face, 17, h - 11 + i, w - 17, h - 11 + i, image.bottom[static_cast<size_t>(i)]);
-    }
+    // The edge profiles: one colour per column or row, each a line as DrawLine draws it.
+    face.DrawColumnLines(0, 11, h - 10, image.left);
+    face.DrawColumnLines(w - 17, 11, h - 10, image.right);
+    face.DrawRowLines(17, w - 17, 0, image.top);
+    face.DrawRowLines(17, w - 17, h - 11, image.bottom);
 }
 
 }  // namespace qsc

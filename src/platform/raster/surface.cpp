@@ -21,6 +21,14 @@ int64_t RoundHalfDown(__int128 p, int64_t q) {
     return static_cast<int64_t>(-FloorDiv(__int128{q} - 2 * p, 2 * __int128{q}));
 }
 
+// The same for |p| < 2^60 and 0 < q < 2^30, in 64 bits.
+int64_t RoundHalfDown64(int64_t p, int64_t q) {
+    const int64_t a = q - 2 * p;
+    const int64_t b = 2 * q;
+    const int64_t quotient = a / b;
+    return -((a % b != 0 && a < 0) ? quotient - 1 : quotient);
+}
+
 }  // namespace
 
 Surface::Surface(int32_t width, int32_t height, Color background)
@@ -61,12 +69,12 @@ Color Surface::GetPixel(int32_t x, int32_t y) const {
     return FromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
-void Surface::FillSpan(int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel) {
+void Surface::FillSpan(uchar* bits, int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel) {
     if (y < 0 || y >= height_) return;
     x_begin = std::max<int64_t>(x_begin, 0);
     x_end = std::min<int64_t>(x_end, width_);
     if (x_begin >= x_end) return;
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    QRgb* row = Row(bits, y);
     std::fill(row + x_begin, row + x_end, pixel);
 }
 
@@ -75,17 +83,27 @@ void Surface::FillRect(const Rect& rect, Color color) {
     const QRgb pixel = ToQRgb(color);
     const int32_t top = std::max(rect.top, 0);
     const int32_t bottom = std::min(rect.bottom, height_);
-    for (int32_t y = top; y < bottom; ++y) FillSpan(rect.left, rect.right, y, pixel);
+    if (top >= bottom) return;
+    uchar* bits = image_.bits();
+    for (int32_t y = top; y < bottom; ++y) FillSpan(bits, rect.left, rect.right, y, pixel);
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color color) {
     const QRgb pixel = ToQRgb(color);
     const int64_t dx = int64_t{x2} - x1;
     const int64_t dy = int64_t{y2} - y1;
-    if (dx == 0 && dy == 0) return;
+    if ((dx == 0 && dy == 0) || image_.isNull()) return;
+    uchar* bits = image_.bits();
     if (dy == 0) {  // horizontal: [x1, x2) or (x2, x1]
-        if (dx > 0) FillSpan(x1, x2, y1, pixel);
-        else FillSpan(int64_t{x2} + 1, int64_t{x1} + 1, y1, pixel);
+        if (dx > 0) FillSpan(bits, x1, x2, y1, pixel);
+        else FillSpan(bits, int64_t{x2} + 1, int64_t{x1} + 1, y1, pixel);
+        return;
+    }
+    if (dx == 0) {  // vertical: [y1, y2) or (y2, y1], one column
+        if (x1 < 0 || x1 >= width_) return;
+        const int64_t begin = std::max<int64_t>(dy > 0 ? y1 : int64_t{y2} + 1, 0);
+        const int64_t end = std::min<int64_t>(dy > 0 ? y2 : int64_t{y1} + 1, height_);
+        for (int64_t y = begin; y < end; ++y) Row(bits, y)[x1] = pixel;
         return;
     }
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -108,14 +126,57 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color col
         i_begin = std::max<int64_t>(i_begin, a1 - (a_limit - 1));
         i_end = std::min<int64_t>(i_end, a1 + 1);
     }
+    // With both differences below 2^30 every product fits 64 bits.
+    const bool small = n < (int64_t{1} << 30) && std::llabs(db) < (int64_t{1} << 30);
     for (int64_t i = i_begin; i < i_end; ++i) {
         // Ideal offset on the shorter axis: i * db / n (n > 0).
-        const int64_t b = b1 + RoundHalfDown(__int128{i} * db, n);
+        const int64_t b = b1 + (small ? RoundHalfDown64(i * db, n) : RoundHalfDown(__int128{i} * db, n));
         const int64_t a = a1 + i * step;
         const int64_t x = x_major ? a : b;
         const int64_t y = x_major ? b : a;
-        if (x >= 0 && y >= 0 && x < width_ && y < height_)
-            reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = pixel;
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) Row(bits, y)[x] = pixel;
+    }
+}
+
+void Surface::DrawRowLines(int32_t x1, int32_t x2, int32_t y, std::span<const Color> colours) {
+    // As DrawLine of a horizontal line: [x1, x2) rightwards, (x2, x1] leftwards.
+    int64_t begin = x1;
+    int64_t end = x2;
+    if (x2 < x1) {
+        begin = int64_t{x2} + 1;
+        end = int64_t{x1} + 1;
+    }
+    begin = std::max<int64_t>(begin, 0);
+    end = std::min<int64_t>(end, width_);
+    if (begin >= end || colours.empty()) return;
+    const int64_t first = std::max<int64_t>(0, -int64_t{y});
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(colours.size()), int64_t{height_} - y);
+    if (first >= last) return;
+    uchar* bits = image_.bits();
+    for (int64_t i = first; i < last; ++i) {
+        QRgb* row = Row(bits, y + i);
+        std::fill(row + begin, row + end, ToQRgb(colours[static_cast<size_t>(i)]));
+    }
+}
+
+void Surface::DrawColumnLines(int32_t x, int32_t y1, int32_t y2, std::span<const Color> colours) {
+    // As DrawLine of a vertical line: [y1, y2) downwards, (y2, y1] upwards.
+    int64_t begin = y1;
+    int64_t end = y2;
+    if (y2 < y1) {
+        begin = int64_t{y2} + 1;
+        end = int64_t{y1} + 1;
+    }
+    begin = std::max<int64_t>(begin, 0);
+    end = std::min<int64_t>(end, height_);
+    if (begin >= end || colours.empty()) return;
+    const int64_t first = std::max<int64_t>(0, -int64_t{x});
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(colours.size()), int64_t{width_} - x);
+    if (first >= last) return;
+    uchar* bits = image_.bits();
+    for (int64_t row = begin; row < end; ++row) {
+        QRgb* pixels = Row(bits, row) + x;
+        for (int64_t i = first; i < last; ++i) pixels[i] = ToQRgb(colours[static_cast<size_t>(i)]);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <QImage>
 
 #include <cstdint>
+#include <span>
 
 #include "platform/raster/color.h"
 #include "platform/raster/edge_flags.h"
 #include "platform/raster/geometry.h"
+#include "platform/raster/text_cache.h"
 
 namespace qsc {
 
@@ -40,6 +42,10 @@ public:
 
     // One pixel; outside the surface nothing happens.
     void SetPixel(int32_t x, int32_t y, Color color);
+    // Many single pixels at once: for each p of the list, pixel
+    // (originX + p.dx, originY + p.dy) takes p.colour, as SetPixel would.
+    template <typename Pixel>
+    void SetPixelsAt(int32_t originX, int32_t originY, std::span<const Pixel> pixels);
     // The pixel's colour, or kInvalidColor (0xFFFFFFFF) outside the surface.
     Color GetPixel(int32_t x, int32_t y) const;
 
@@ -52,6 +58,14 @@ public:
     // ends are equal draws nothing, and a line and its reverse cover the same
     // pixels apart from their end points. Pixels outside are clipped.
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color color);
+
+    // Lines one pixel apart, each in its own colour, with the same pixels as
+    // DrawLine: DrawRowLines draws, for i = 0, 1, ..., the line from
+    // (x1, y + i) up to but not including (x2, y + i) in colours[i];
+    // DrawColumnLines the line from (x + i, y1) up to but not including
+    // (x + i, y2). Pixels outside are clipped.
+    void DrawRowLines(int32_t x1, int32_t x2, int32_t y, std::span<const Color> colours);
+    void DrawColumnLines(int32_t x, int32_t y1, int32_t y2, std::span<const Color> colours);
 
     // Fills left <= x < right, top <= y < bottom (clipped); an empty
     // rectangle (right <= left or bottom <= top) fills nothing.
@@ -78,15 +92,37 @@ public:
     const QImage& Image() const { return image_; }
     QImage& Pixels() { return image_; }
 
+    // The results of recent text drawings on this surface (text.cpp).
+    TextPaintCache& TextCache() { return text_cache_; }
+
 private:
+    // The first pixel of row y (0 <= y < height). `bits` comes from
+    // image_.bits(), called once per drawing: that call makes the pixels this
+    // surface's own if a copy of the image still shares them.
+    QRgb* Row(uchar* bits, int64_t y) const {
+        return reinterpret_cast<QRgb*>(bits + y * image_.bytesPerLine());
+    }
     // Pixels x_begin <= x < x_end of row y, clipped to the surface.
-    void FillSpan(int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel);
+    void FillSpan(uchar* bits, int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel);
 
     int32_t width_ = 0;
     int32_t height_ = 0;
     Color back_color_ = 0x00FFFFFF;
     Color fore_color_ = 0x00000000;
     QImage image_;
+    TextPaintCache text_cache_;
 };
+
+template <typename Pixel>
+void Surface::SetPixelsAt(int32_t originX, int32_t originY, std::span<const Pixel> pixels) {
+    if (image_.isNull() || pixels.empty()) return;
+    uchar* bits = image_.bits();
+    for (const Pixel& p : pixels) {
+        const int64_t x = int64_t{originX} + p.dx;
+        const int64_t y = int64_t{originY} + p.dy;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        Row(bits, y)[x] = ToQRgb(p.colour);
+    }
+}
 
 }  // namespace qsc

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/rounding.h"
 #include "platform/screen/units.h"
@@ -107,10 +109,11 @@ Rect MeasureText(const QFont& font, const QString& text, const Rect& rect, uint3
                 rect.top + static_cast<int32_t>(lines.size()) * breaker.Height()};
 }
 
-void DrawText(Surface& surface, const QFont& font, const QString& text, const Rect& rect,
-              uint32_t flags) {
-    if (text.isEmpty()) return;
-    const QFont sized = SurfaceFont(font);
+namespace {
+
+// Lays the text out and paints its glyphs with the font already sized.
+void PaintText(Surface& surface, const QFont& sized, const QString& text, const Rect& rect,
+               uint32_t flags) {
     const LineBreaker breaker(sized, flags);
     const QStringList lines = breaker.Lines(text, rect.Width(), flags & DT_WORDBREAK);
     const int lineHeight = breaker.Height();
@@ -147,6 +150,29 @@ void DrawText(Surface& surface, const QFont& font, const QString& text, const Re
         painter.drawText(QRect(left, top, width, lineHeight), textFlags, line);
         top += lineHeight;
     }
+}
+
+}  // namespace
+
+void DrawText(Surface& surface, const QFont& font, const QString& text, const Rect& rect,
+              uint32_t flags) {
+    if (text.isEmpty()) return;
+    const QFont sized = SurfaceFont(font);
+    // A clipped drawing changes only the pixels of its rectangle, so drawing
+    // the same text over the same pixels again can copy the earlier result.
+    const Rect area{std::max(rect.left, 0), std::max(rect.top, 0),
+                    std::min(rect.right, surface.Width()), std::min(rect.bottom, surface.Height())};
+    if ((flags & DT_NOCLIP) || area.IsEmpty()) {
+        PaintText(surface, sized, text, rect, flags);
+        return;
+    }
+    const TextPaintCache::Key key{sized,           text,           rect, flags, surface.ForeColor(),
+                                  surface.Width(), surface.Height()};
+    TextPaintCache& cache = surface.TextCache();
+    if (cache.Replay(key, area, surface)) return;
+    std::vector<QRgb> before = TextPaintCache::Grab(surface, area);
+    PaintText(surface, sized, text, rect, flags);
+    cache.Store(key, area, std::move(before), surface);
 }
 
 }  // namespace qsc
