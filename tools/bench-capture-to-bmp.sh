@@ -31,15 +31,7 @@ start_session 3840x2160x24 --no-sound
 colours=$(/usr/bin/convert "$work/check.bmp" -format '%k' info:)
 [ "$colours" -ge 2 ] || { echo "the pattern is not on the screen ($colours colour)" >&2; exit 1; }
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
-# time_into FILE COMMAND...: appends the command's wall time in microseconds.
-time_into() {
-    local out=$1 start end
-    shift
-    start=$(now_us); "$@"; end=$(now_us)
-    echo $((end - start)) >>"$out"
-}
 
 echo "screen 3840x2160x24, $runs runs each, median wall time per process"
 for ext in bmp png; do

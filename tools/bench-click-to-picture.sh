@@ -31,12 +31,9 @@ median() { sort -n | awk '{ a[NR] = $1 } END { if (NR == 0) { print "n/a"; exit 
 "$probe" "$runs" "$click_x" "$click_y" "$watch_x" "$watch_y" >"$work/alone"
 "$probe" --other-window "$runs" "$click_x" "$click_y" "$watch_x" "$watch_y" >"$work/other"
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
-: >"$work/scrot"
-for _ in $(seq "$runs"); do
-    start=$(now_us); scrot -o "$work/scrot.bmp"; end=$(now_us)
-    echo "$(( end - start ))" | awk '{ printf "%.1f\n", $1 / 1000 }' >>"$work/scrot"
-done
+: >"$work/scrot-us"
+for _ in $(seq "$runs"); do time_into "$work/scrot-us" scrot -o "$work/scrot.bmp"; done
+awk '{ printf "%.1f\n", $1 / 1000 }' "$work/scrot-us" >"$work/scrot"
 
 alone=$(median <"$work/alone")
 other=$(median <"$work/other")
