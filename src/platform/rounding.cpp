@@ -1,6 +1,7 @@
 #include "platform/rounding.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qsc {
 namespace {
@@ -15,10 +16,14 @@ bool SeriesIsExact(int32_t start, float step, int64_t first, size_t count, int64
                    int64_t& m, int& shift) {
     if (!std::isfinite(step) || first < 0 || first > (int64_t{1} << 30) || count > (size_t{1} << 30))
         return false;
-    int exponent = 0;
-    const double fraction = std::frexp(static_cast<double>(step), &exponent);
-    m = static_cast<int64_t>(std::ldexp(fraction, 24));  // exact: a float has 24 bits
-    shift = 24 - exponent;
+    // step = m / 2^shift, read from the float's own fields: 24 significant
+    // bits (23 stored and the leading one of a normal number).
+    const uint32_t bits = std::bit_cast<uint32_t>(step);
+    const int exponent = static_cast<int>((bits >> 23) & 0xFF);
+    const int64_t significand = bits & 0x7FFFFF;
+    m = exponent == 0 ? significand : (significand | 0x800000);
+    if (bits >> 31) m = -m;
+    shift = m == 0 ? 1 : 150 - std::max(exponent, 1);  // 2^-149 is the smallest float step
     if (shift > 40) return false;
     if (shift < 1) {  // a whole step: scale it to a half-unit grid
         if (1 - shift > 20) return false;
@@ -27,8 +32,8 @@ bool SeriesIsExact(int32_t start, float step, int64_t first, size_t count, int64
     }
     const int64_t last = first + static_cast<int64_t>(count);
     const int64_t scaledStart = int64_t{start} * (int64_t{1} << shift);
-    // |i * m| < 2^24 * 2^20 * 2^31 could overflow only beyond the limits above;
-    // check the ends of the range (n_i is linear in i).
+    // In 128 bits nothing here overflows; n_i is linear in i, so its ends
+    // bound it.
     const __int128 nFirst = __int128{scaledStart} + __int128{first} * m;
     const __int128 nLast = __int128{scaledStart} + __int128{last} * m;
     const __int128 product = __int128{last} * (m < 0 ? -m : m);

@@ -43,6 +43,7 @@ void Surface::Resize(int32_t width, int32_t height) {
     const QImage old = std::move(image_);
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(ToQRgb(back_color_));
+    Q_ASSERT(image_.isNull() || image_.bytesPerLine() == qsizetype{width} * 4);  // see Row()
     width_ = width;
     height_ = height;
     if (!old.isNull()) Blit(0, 0, old);

@@ -98,9 +98,10 @@ public:
 private:
     // The first pixel of row y (0 <= y < height). `bits` comes from
     // image_.bits(), called once per drawing: that call makes the pixels this
-    // surface's own if a copy of the image still shares them.
+    // surface's own if a copy of the image still shares them. Rows of an
+    // RGB32 image are exactly width pixels long.
     QRgb* Row(uchar* bits, int64_t y) const {
-        return reinterpret_cast<QRgb*>(bits + y * image_.bytesPerLine());
+        return reinterpret_cast<QRgb*>(bits) + y * width_;
     }
     // Pixels x_begin <= x < x_end of row y, clipped to the surface.
     void FillSpan(uchar* bits, int64_t x_begin, int64_t x_end, int64_t y, QRgb pixel);
