@@ -20,8 +20,6 @@ frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::Framele
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContentsMargins(0, 0, 0, 0);
     setMinimumSize(0, 0);
-    // It shows a picture and takes no keys.
-    setFocusPolicy(Qt::NoFocus);
     workspace_->addSubWindow(this);
     connect(this, &QMdiSubWindow::aboutToActivate, this, &frmPreview::FitPreviewToPicture);
     setGeometry(0, 0, 0, 0);
