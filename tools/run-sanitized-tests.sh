@@ -10,7 +10,9 @@
 #   tools/run-sanitized-tests.sh [BUILD_DIR]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-sanitize}
+# Absolute: the report paths below are handed to processes that run in other
+# folders (a relative one would scatter reports into every test's folder).
+build=$(realpath -m "${1:-$root/build-sanitize}")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
