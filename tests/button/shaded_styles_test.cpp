@@ -18,6 +18,14 @@ Color Sh(Color c, int amount) { return ShiftColor(c, amount); }
 
 const int32_t kAllStates[] = {Normal, Hot, Pressed, Disabled};
 
+// The system colours, then custom colours near black and near white, where
+// the shifts clamp at 0 and 255.
+struct Colouring {
+    bool custom;
+    Color back, highlight;
+};
+const Colouring kClampingColourings[] = {{false, 0, 0}, {true, 0x100A05, 0x30A0F0}, {true, 0xFAF5F0, 0x0050FF}};
+
 // Style 7 -------------------------------------------------------------------
 
 // The pixels of style 7 that every size shares, worked out from the state's
@@ -59,12 +67,8 @@ std::vector<Px> Style7Pixels(int32_t state, Color face, Color sel, bool focus, C
 TEST(Style7, EveryStateWithAndWithoutFocus) {
     KnownSystemColors colors;
     constexpr Color kCleared = 0x123456;
-    struct Colours {
-        bool custom;
-        Color back, highlight;
-    } const colourings[] = {{false, 0, 0}, {true, 0x100A05, 0x30A0F0}, {true, 0xFAF5F0, 0x0050FF}};
     for (const Size size : kSizes) {
-        for (const Colours& c : colourings) {
+        for (const Colouring& c : kClampingColourings) {
             for (const int32_t state : kAllStates) {
                 for (const bool focus : {false, true}) {
                     // ShowFocus does not matter to style 7.
@@ -152,12 +156,8 @@ std::vector<Px> Style8Pixels(Color a, Color o, bool pressed) {
 
 TEST(Style8, EveryStateWithAndWithoutFocus) {
     KnownSystemColors colors;
-    struct Colours {
-        bool custom;
-        Color back, highlight;
-    } const colourings[] = {{false, 0, 0}, {true, 0x100A05, 0x30A0F0}, {true, 0xFAF5F0, 0x0050FF}};
     for (const Size size : kSizes) {
-        for (const Colours& c : colourings) {
+        for (const Colouring& c : kClampingColourings) {
             for (const int32_t state : kAllStates) {
                 for (const bool focus : {false, true}) {
                     SCOPED_TRACE(::testing::Message() << "state " << state << " focus " << focus
@@ -240,12 +240,9 @@ std::vector<Px> Style9Pixels(Color k, int h) {
 
 TEST(Style9, EveryStateIsTheSameShapeInItsBaseColour) {
     KnownSystemColors colors;
-    struct Colours {
-        bool custom;
-        Color back, highlight;
-    } const colourings[] = {{false, 0, 0}, {true, 0x604020, 0x2040A0}};
+    const Colouring colourings[] = {{false, 0, 0}, {true, 0x604020, 0x2040A0}};
     for (const Size size : kSizes) {
-        for (const Colours& c : colourings) {
+        for (const Colouring& c : colourings) {
             for (const int32_t state : kAllStates) {
                 SCOPED_TRACE(::testing::Message() << "state " << state << " custom " << c.custom
                                                   << " at " << size.w << " x " << size.h);
