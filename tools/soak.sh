@@ -12,18 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QSC_BIN_DIR=${1:-$root/build/bin}
 each=${2:-200}
-session=$(mktemp -d)
-"$root/tests/support/x11-session.sh" start "$session/x11" --screen 1280x800x24 --no-sound >/dev/null
-export QSC_X11_ENV=$session/x11/env
-. "$root/tests/e2e/lib.sh.inc"
-. "$root/tests/e2e/main_window.sh.inc"
-. "$root/tests/e2e/pictures.sh.inc"
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    "$root/tests/support/x11-session.sh" stop "$session/x11"
-    rm -rf "$WORK" "$session"
-}
-trap cleanup EXIT
+. "$root/tools/e2e-session.sh.inc"
 # On a failure, keep what the screen and the program showed.
 failure_dir=${QSC_SOAK_FAILURES:-/tmp/qsc-soak-failure}
 fail() {
