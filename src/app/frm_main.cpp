@@ -78,10 +78,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(toolbar_, &MainToolbar::ButtonClick, this, &frmMain::OnButtonClick);
     connect(toolbar_, &MainToolbar::ButtonMenuClick, this, &frmMain::OnButtonMenuClick);
 
-    captureSourceField_ = new QLineEdit("Text1", toolbar_);
+    captureSourceField_ = new QLineEdit(toolbar_);
     captureSourceField_->setObjectName("Text1");
     captureSourceField_->setGeometry(TwipsRect(9960, 0, 1095, 375));
     captureSourceField_->setVisible(false);
+    ShowCaptureSource(CaptureSource::None);
     siteLabel_ = MakeSiteLabel(toolbar_);
     donateButton_ = PlaceDonateButton(toolbar_);
     connect(donateButton_, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
@@ -102,10 +103,14 @@ void frmMain::CentreOnScreen() {
 bool frmMain::StandsWhereCentred() const { return centredWithFrame_ && pos() == centredAt_; }
 
 void frmMain::SetCaptureSource(CaptureSource source) {
-    sourceTextBeforeCommand_ = captureSourceField_->text();
     sourceBeforeCommand_ = captureSource_;
+    ShowCaptureSource(source);
+}
+
+void frmMain::ShowCaptureSource(CaptureSource source) {
     captureSource_ = source;
-    captureSourceField_->setText(CaptureSourceText(source));
+    // Before the first command Text1 keeps the designer's text.
+    captureSourceField_->setText(source == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(source));
 }
 
 QString frmMain::CaptureSourceMode() const { return captureSourceField_->text(); }
@@ -230,8 +235,7 @@ void frmMain::CaptureActiveWindow() {
 }
 
 void frmMain::ReportCaptureProblem(const Grab& grab) {
-    captureSource_ = sourceBeforeCommand_;
-    captureSourceField_->setText(sourceTextBeforeCommand_);
+    ShowCaptureSource(sourceBeforeCommand_);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     ShowInformation(grab.problemTitle, grab.problem);

@@ -105,6 +105,8 @@ private:
     // A capture that got no picture: the window comes back, the source is
     // what it was before the command, and one information box says why.
     void ReportCaptureProblem(const Grab& grab);
+    // Keeps the source and writes it into Text1.
+    void ShowCaptureSource(CaptureSource source);
 
     void OnResize();
     void CentreOnScreen();
@@ -122,9 +124,8 @@ private:
     std::unique_ptr<CommonDialog> fileDialog_;
     std::unique_ptr<ScreenGrabber> grabber_;
     CaptureSource captureSource_ = CaptureSource::None;
-    // Text1 and the source before the last SetCaptureSource, put back when a
-    // capture gets no picture.
-    QString sourceTextBeforeCommand_;
+    // The source before the last SetCaptureSource, put back when a capture
+    // gets no picture.
     CaptureSource sourceBeforeCommand_ = CaptureSource::None;
     SoundPlayer sound_;
     bool centredWithFrame_ = false;
