@@ -20,12 +20,16 @@ QString SavePng(const QString& path) {
     return path;
 }
 
-// A folder outside every temporary place: below the build tree.
-QString LastingFolder() {
-    const QString folder = QStringLiteral(QSC_BIN_DIR "/portal-file-test");
-    QDir().mkpath(folder);
-    return folder;
-}
+// A folder outside every temporary place, removed when it goes: a fresh one
+// in the home folder (the build tree may itself lie below /tmp).
+class LastingFolder {
+public:
+    LastingFolder() : dir_(QDir::homePath() + QStringLiteral("/.qsc-portal-file-test-XXXXXX")) {}
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
 
 TEST(TemporaryPlace, TellsTemporaryFoldersFromLastingOnes) {
     QTemporaryDir temp;
@@ -33,12 +37,13 @@ TEST(TemporaryPlace, TellsTemporaryFoldersFromLastingOnes) {
     EXPECT_TRUE(IsTemporaryPlace(temp.filePath(QStringLiteral("out.png"))));
     EXPECT_TRUE(IsTemporaryPlace(QStringLiteral("/tmp/out.png")));
     EXPECT_TRUE(IsTemporaryPlace(QStringLiteral("/var/tmp/out.png")));
-    EXPECT_FALSE(IsTemporaryPlace(LastingFolder() + QStringLiteral("/out.png")));
+    const LastingFolder lasting;
+    EXPECT_FALSE(IsTemporaryPlace(lasting.Path() + QStringLiteral("/out.png")));
     EXPECT_FALSE(IsTemporaryPlace(QStringLiteral("/tmpfoo/out.png")));
     EXPECT_FALSE(IsTemporaryPlace(QStringLiteral("/nonexistent-folder/out.png")));
     // A link in a temporary folder that leads to a lasting folder does not count.
     const QString link = temp.filePath(QStringLiteral("link"));
-    ASSERT_TRUE(QFile::link(LastingFolder(), link));
+    ASSERT_TRUE(QFile::link(lasting.Path(), link));
     EXPECT_FALSE(IsTemporaryPlace(link + QStringLiteral("/out.png")));
 }
 
@@ -53,11 +58,11 @@ TEST(PortalFile, ATemporaryFileIsReadThenRemoved) {
 }
 
 TEST(PortalFile, AFileInALastingPlaceIsReadAndKept) {
-    const QString path = SavePng(LastingFolder() + QStringLiteral("/kept.png"));
+    const LastingFolder lasting;
+    const QString path = SavePng(lasting.Path() + QStringLiteral("/kept.png"));
     const DecodedImage decoded = TakeOverPortalFile(path);
     EXPECT_TRUE(decoded.error.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
-    QFile::remove(path);
 }
 
 TEST(PortalFile, ADamagedTemporaryFileIsRefusedAndStillRemoved) {
