@@ -1,7 +1,8 @@
 // The strip-by-strip bitmap file of a window: the same bytes Save writes for
 // the picture GrabWindowArea takes, whatever the height against the strips;
-// strips asked for from the bottom up, each row once; a failed strip leaves
-// an existing file as it was.
+// strips asked for from the bottom up, each row once, each announced to the
+// window before the one above it is written; a failed strip leaves an
+// existing file as it was.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -22,7 +23,8 @@ class PatternWindow : public WindowPixelSource {
 public:
     bool palette = false;
     bool failFromSecondStrip = false;
-    std::vector<std::pair<int32_t, int32_t>> strips;  // top, height
+    std::vector<std::pair<int32_t, int32_t>> strips;    // top, height
+    std::vector<std::pair<int32_t, int32_t>> prepared;  // what PrepareArea announced
 
     Bitmap CopyArea(bool, int32_t left, int32_t top, int32_t width, int32_t height, bool indices) override {
         strips.emplace_back(top, height);
@@ -42,6 +44,9 @@ public:
             }
         }
         return bitmap;
+    }
+    void PrepareArea(bool, int32_t, int32_t top, int32_t, int32_t height, bool) override {
+        prepared.emplace_back(top, height);
     }
     bool IsPaletteDevice() const override { return palette; }
     int PaletteSize() const override { return palette ? 256 : 0; }
@@ -94,6 +99,10 @@ TEST_P(StripFile, IsTheFileSaveWritesForTheGrabbedPicture) {
         next = top;
     }
     EXPECT_EQ(next, 0);
+    // Every strip but the first was announced, the last announcement being
+    // the top strip.
+    ASSERT_FALSE(window.strips.empty());
+    EXPECT_EQ(window.prepared, decltype(window.strips)(window.strips.begin() + 1, window.strips.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

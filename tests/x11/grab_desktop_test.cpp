@@ -65,6 +65,27 @@ TEST_F(GrabDesktopOnX11, SharedMemoryAndGetImageGiveTheSamePixels) {
     EXPECT_TRUE(shmDisplay->ShmEnabled()) << "shared memory was refused, so both grabs used GetImage";
 }
 
+// A grab started ahead gives the pixels of the area it was started for; an
+// area other than the one announced is read as if nothing had been.
+TEST_F(GrabDesktopOnX11, AnAreaReadAheadGivesTheSamePixels) {
+    X11WindowSource ahead(display_, display_->Root());
+    X11WindowSource plain(X11Display::Connect(), display_->Root());
+    const int32_t width = display_->Screen().width_in_pixels;
+    const int32_t height = display_->Screen().height_in_pixels;
+    const auto same = [&](int32_t left, int32_t top, int32_t w, int32_t h) {
+        const Bitmap got = ahead.CopyArea(false, left, top, w, h, false);
+        const Bitmap expected = plain.CopyArea(false, left, top, w, h, false);
+        return got.width == w && got.height == h && got.bits == expected.bits;
+    };
+    ahead.PrepareArea(false, 0, height - 40, width, 40, false);
+    EXPECT_TRUE(same(0, height - 40, width, 40)) << "the area announced";
+    ahead.PrepareArea(false, 0, height - 80, width, 40, false);
+    EXPECT_TRUE(same(3, 7, 120, 33)) << "another area than the one announced";
+    EXPECT_TRUE(same(0, height - 80, width, 40)) << "the announced area, asked for later";
+    ahead.PrepareArea(false, width - 10, 0, 50, 20, false);  // reaches off the screen
+    EXPECT_TRUE(same(width - 10, 0, 50, 20));
+}
+
 TEST_F(GrabDesktopOnX11, PixelsOffTheScreenAreBlack) {
     X11WindowSource desktop(display_, display_->Root());
     const int32_t width = display_->Screen().width_in_pixels;

@@ -3,9 +3,10 @@
 #include <QBuffer>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
+
+#include "platform/image_io/bgr_rows.h"
 
 namespace qsc {
 
@@ -45,27 +46,6 @@ void WriteHeaders(char* out, int32_t width, int32_t height, int bitCount, uint32
     Put32(info + 28, 0);
     Put32(info + 32, colours);
     Put32(info + 36, 0);
-}
-
-// 32-bit pixels are B, G, R, X in memory; the file keeps the first three
-// bytes of each. Four pixels (16 bytes) become three words (12 bytes) at a
-// time, which the compiler turns into vector code, where a byte at a time
-// would cost most of the write of a whole screen.
-void PackBgrRow(const uint8_t* source, uint8_t* row, int32_t width) {
-    static_assert(std::endian::native == std::endian::little);
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4, source += 16, row += 12) {
-        uint32_t p[4];
-        std::memcpy(p, source, sizeof p);
-        const uint32_t packed[3] = {(p[0] & 0xFFFFFFu) | (p[1] << 24), ((p[1] >> 8) & 0xFFFFu) | (p[2] << 16),
-                                    ((p[2] >> 16) & 0xFFu) | (p[3] << 8)};
-        std::memcpy(row, packed, sizeof packed);
-    }
-    for (; x < width; ++x, source += 4, row += 3) {
-        row[0] = source[0];
-        row[1] = source[1];
-        row[2] = source[2];
-    }
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ public:
     // 8 bits per pixel, indices into SystemPalette(); otherwise 32 bits.
     virtual Bitmap CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                             bool paletteIndices) = 0;
+    // Says which area the next CopyArea will ask for, so that a source that
+    // can may start reading it while the caller still works on the last one.
+    // Only a hint: CopyArea gives the same pixels either way.
+    virtual void PrepareArea(bool /*clientOnly*/, int32_t /*left*/, int32_t /*top*/, int32_t /*width*/,
+                             int32_t /*height*/, bool /*paletteIndices*/) {}
     // True when the device shows colours through a palette, and how many
     // entries that palette has.
     virtual bool IsPaletteDevice() const = 0;

@@ -33,33 +33,77 @@ int32_t Stride(int32_t width, int bitsPerPixel, int pad) {
     return static_cast<int32_t>((bits + pad - 1) / pad * pad / 8);
 }
 
-bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
+}  // namespace
+
+// A ShmGetImage sent to the server, its reply not read yet.
+struct PendingRootGrab {
+    X11Display* display = nullptr;
+    xcb_shm_get_image_cookie_t cookie{};
+    bool collected = false;
+    std::shared_ptr<ShmSegment> segment;
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    bool paletteIndices = false;
+    int32_t stride = 0;
+};
+
+void PendingRootGrabEnd::operator()(PendingRootGrab* grab) const {
+    // The server still sends the reply; xcb drops it when it comes.
+    if (!grab->collected) xcb_discard_reply(grab->display->Connection(), grab->cookie.sequence);
+    delete grab;
+}
+
+namespace {
+
+// Sends a ShmGetImage of the rectangle into a segment of its own and returns
+// without waiting; nullptr when shared memory cannot be had.
+RootGrab SendShmGrab(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, bool paletteIndices) {
+    if (!display.ShmEnabled()) return nullptr;
     const uint8_t depth = display.Screen().root_depth;
-    const int bpp = display.BitsPerPixel(depth);
-    const int32_t stride = Stride(width, bpp, display.ScanlinePad(depth));
+    const int32_t stride = Stride(width, display.BitsPerPixel(depth), display.ScanlinePad(depth));
     std::shared_ptr<ShmSegment> segment =
         display.AcquireShm(static_cast<size_t>(stride) * static_cast<size_t>(height));
-    if (segment == nullptr) return false;
+    if (segment == nullptr) return nullptr;
     xcb_connection_t* c = display.Connection();
+    RootGrab grab(new PendingRootGrab);
+    grab->cookie = xcb_shm_get_image(c, display.Root(), static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                     static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,
+                                     XCB_IMAGE_FORMAT_Z_PIXMAP, segment->Id(), 0);
+    xcb_flush(c);  // the server starts on it now
+    grab->display = &display;
+    grab->segment = std::move(segment);
+    grab->x = x;
+    grab->y = y;
+    grab->width = width;
+    grab->height = height;
+    grab->paletteIndices = paletteIndices;
+    grab->stride = stride;
+    return grab;
+}
+
+// Waits for the grab's pixels. False when the server refused shared memory
+// (grabs then use plain GetImage for good).
+bool CollectShmGrab(PendingRootGrab& grab, RawImage& image) {
     xcb_generic_error_t* error = nullptr;
-    XcbReply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(
-        c,
-        xcb_shm_get_image(c, display.Root(), static_cast<int16_t>(x), static_cast<int16_t>(y),
-                          static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, segment->Id(), 0),
-        &error));
+    XcbReply<xcb_shm_get_image_reply_t> reply(
+        xcb_shm_get_image_reply(grab.display->Connection(), grab.cookie, &error));
+    grab.collected = true;
     if (reply == nullptr) {
         std::free(error);
-        display.SetShmEnabled(false);  // fall back to GetImage for good
+        grab.display->SetShmEnabled(false);
         return false;
     }
-    image.data = segment->Data();
-    image.owner = std::move(segment);
-    image.stride = stride;
+    image.data = grab.segment->Data();
+    image.owner = std::move(grab.segment);
+    image.stride = grab.stride;
     image.depth = reply->depth;
-    image.bitsPerPixel = display.BitsPerPixel(reply->depth);
+    image.bitsPerPixel = grab.display->BitsPerPixel(reply->depth);
     image.visual = reply->visual;
     return true;
+}
+
+bool FetchShm(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
+    const RootGrab grab = SendShmGrab(display, x, y, width, height, false);
+    return grab != nullptr && CollectShmGrab(*grab, image);
 }
 
 bool FetchGetImage(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height, RawImage& image) {
@@ -187,26 +231,58 @@ bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, in
     return true;
 }
 
-std::optional<Bitmap> GrabRootBitmap(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
-                                     bool paletteIndices) {
+namespace {
+
+// The stride of a grab that a bitmap can keep as it is: the screen's format is
+// already the bitmap's (see GrabRootBitmap). 0 when it is not.
+int32_t DirectStride(X11Display& display, int32_t width, int32_t height, bool paletteIndices) {
     const uint8_t depth = display.Screen().root_depth;
     const int bpp = display.BitsPerPixel(depth);
-    const bool lsbFirst = display.ImageIsLsbFirst();
-    const bool sameFormat = paletteIndices ? bpp == 8 : IsPlainRgb32(bpp, display.RootVisual(), lsbFirst);
-    if (!sameFormat || width <= 0 || height <= 0) return std::nullopt;
+    const bool sameFormat =
+        paletteIndices ? bpp == 8 : IsPlainRgb32(bpp, display.RootVisual(), display.ImageIsLsbFirst());
+    if (!sameFormat || width <= 0 || height <= 0) return 0;
     const int32_t stride = Stride(width, bpp, display.ScanlinePad(depth));
-    if (stride != Bitmap::RowBytes(width, bpp)) return std::nullopt;
+    return stride == Bitmap::RowBytes(width, bpp) ? stride : 0;
+}
 
-    RawImage image;
-    if (!Fetch(display, x, y, width, height, image) || image.bitsPerPixel != bpp) return std::nullopt;
+Bitmap AdoptPixels(RawImage& image, int32_t width, int32_t height) {
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    bitmap.bitsPerPixel = bpp;
-    bitmap.bytesPerLine = stride;
-    bitmap.bits = PixelBuffer::Adopt(image.data, static_cast<size_t>(stride) * static_cast<size_t>(height),
+    bitmap.bitsPerPixel = image.bitsPerPixel;
+    bitmap.bytesPerLine = image.stride;
+    bitmap.bits = PixelBuffer::Adopt(image.data, static_cast<size_t>(image.stride) * static_cast<size_t>(height),
                                      std::move(image.owner));
     return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> GrabRootBitmap(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
+                                     bool paletteIndices) {
+    if (RootGrab grab = StartRootGrab(display, x, y, width, height, paletteIndices))
+        return FinishRootGrab(std::move(grab));
+    if (DirectStride(display, width, height, paletteIndices) == 0) return std::nullopt;
+    RawImage image;
+    if (!FetchGetImage(display, x, y, width, height, image) ||
+        image.bitsPerPixel != display.BitsPerPixel(display.Screen().root_depth))
+        return std::nullopt;
+    return AdoptPixels(image, width, height);
+}
+
+RootGrab StartRootGrab(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
+                       bool paletteIndices) {
+    if (DirectStride(display, width, height, paletteIndices) == 0) return nullptr;
+    return SendShmGrab(display, x, y, width, height, paletteIndices);
+}
+
+std::optional<Bitmap> FinishRootGrab(RootGrab grab) {
+    RawImage image;
+    // Refused: the same grab again through plain GetImage.
+    if (!CollectShmGrab(*grab, image))
+        return GrabRootBitmap(*grab->display, grab->x, grab->y, grab->width, grab->height, grab->paletteIndices);
+    if (image.bitsPerPixel != grab->display->BitsPerPixel(grab->display->Screen().root_depth)) return std::nullopt;
+    return AdoptPixels(image, grab->width, grab->height);
 }
 
 }  // namespace qsc

@@ -2,6 +2,7 @@
 // Reads what the screen shows in a rectangle of the root window into a
 // Bitmap: through MIT-SHM when the display allows it, else plain GetImage.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/bitmap.h"
@@ -25,5 +26,19 @@ bool ReadRootPixels(X11Display& display, int32_t x, int32_t y, int32_t width, in
 // server sent no pixels.
 std::optional<Bitmap> GrabRootBitmap(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
                                      bool paletteIndices);
+
+// The same grab in two steps: StartRootGrab sends the request (through
+// MIT-SHM) and returns at once, so the server copies the pixels while the
+// caller works on earlier ones; FinishRootGrab waits for them. StartRootGrab
+// gives nullptr where GrabRootBitmap would not use shared memory (call that
+// then). A grab dropped unfinished leaves its reply unread.
+struct PendingRootGrab;
+struct PendingRootGrabEnd {
+    void operator()(PendingRootGrab* grab) const;
+};
+using RootGrab = std::unique_ptr<PendingRootGrab, PendingRootGrabEnd>;
+RootGrab StartRootGrab(X11Display& display, int32_t x, int32_t y, int32_t width, int32_t height,
+                       bool paletteIndices);
+std::optional<Bitmap> FinishRootGrab(RootGrab grab);
 
 }  // namespace qsc

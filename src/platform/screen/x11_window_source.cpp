@@ -1,10 +1,10 @@
 #include "platform/screen/x11_window_source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/x11_colormap.h"
-#include "platform/screen/x11_image.h"
 #include "platform/screen/x11_windows.h"
 
 namespace qsc {
@@ -47,19 +47,50 @@ bool X11WindowSource::Placement(bool clientOnly, Rect& bounds, int32_t& originX,
     return true;
 }
 
-Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
-                                 bool paletteIndices) {
-    const bool indices = paletteIndices && IsPaletteDevice() && display_->BitsPerPixel(display_->Screen().root_depth) == 8;
+bool X11WindowSource::WantsIndices(bool paletteIndices) const {
+    return paletteIndices && IsPaletteDevice() && display_->BitsPerPixel(display_->Screen().root_depth) == 8;
+}
+
+std::optional<X11WindowSource::ScreenArea> X11WindowSource::Locate(bool clientOnly, int32_t left, int32_t top,
+                                                                  int32_t width, int32_t height) const {
     Rect bounds;
     int32_t originX = 0;
     int32_t originY = 0;
-    if (width <= 0 || height <= 0 || display_ == nullptr || !Placement(clientOnly, bounds, originX, originY)) {
+    if (width <= 0 || height <= 0 || display_ == nullptr || !Placement(clientOnly, bounds, originX, originY))
+        return std::nullopt;
+    const Rect wanted{originX + left, originY + top, originX + left + width, originY + top + height};
+    return ScreenArea{wanted, Intersect(Intersect(wanted, bounds), RootRect(*display_))};
+}
+
+void X11WindowSource::PrepareArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                                  bool paletteIndices) {
+    prepared_.reset();
+    const std::optional<ScreenArea> area = Locate(clientOnly, left, top, width, height);
+    if (!area || area->visible != area->wanted) return;
+    if (RootGrab grab =
+            StartRootGrab(*display_, area->wanted.left, area->wanted.top, width, height, WantsIndices(paletteIndices)))
+        prepared_ = PreparedArea{clientOnly, left, top, width, height, paletteIndices, std::move(grab)};
+}
+
+Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                                 bool paletteIndices) {
+    // The grab PrepareArea started, when this is the area it was for.
+    std::optional<PreparedArea> prepared = std::exchange(prepared_, std::nullopt);
+    if (prepared && prepared->clientOnly == clientOnly && prepared->left == left && prepared->top == top &&
+        prepared->width == width && prepared->height == height && prepared->paletteIndices == paletteIndices) {
+        if (std::optional<Bitmap> grabbed = FinishRootGrab(std::move(prepared->grab))) return std::move(*grabbed);
+    }
+    prepared.reset();
+
+    const bool indices = WantsIndices(paletteIndices);
+    const std::optional<ScreenArea> area = Locate(clientOnly, left, top, width, height);
+    if (!area) {
         Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
         FillBlack(bitmap, display_.get());
         return bitmap;
     }
-    const Rect wanted{originX + left, originY + top, originX + left + width, originY + top + height};
-    const Rect visible = Intersect(Intersect(wanted, bounds), RootRect(*display_));
+    const Rect& wanted = area->wanted;
+    const Rect& visible = area->visible;
     if (visible == wanted) {
         // All of it is on the screen: let the bitmap keep the server's pixels.
         if (std::optional<Bitmap> grabbed = GrabRootBitmap(*display_, wanted.left, wanted.top, width, height, indices)) {

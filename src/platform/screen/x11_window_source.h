@@ -5,11 +5,13 @@
 #include <xcb/xcb.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/raster/geometry.h"
 #include "platform/screen/units.h"
 #include "platform/screen/window_pixel_source.h"
 #include "platform/screen/x11_display.h"
+#include "platform/screen/x11_image.h"
 
 namespace qsc {
 
@@ -20,6 +22,8 @@ public:
 
     Bitmap CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                     bool paletteIndices) override;
+    void PrepareArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                     bool paletteIndices) override;
     bool IsPaletteDevice() const override;
     int PaletteSize() const override;
     Palette SystemPalette() const override;
@@ -29,10 +33,27 @@ public:
 private:
     // The window's area on the screen and where (0, 0) of CopyArea lies.
     bool Placement(bool clientOnly, Rect& bounds, int32_t& originX, int32_t& originY) const;
+    // Where an area of the window lies on the screen (wanted) and the part of
+    // it the screen shows (visible); nullopt when it has no pixels to ask for.
+    struct ScreenArea {
+        Rect wanted;
+        Rect visible;
+    };
+    std::optional<ScreenArea> Locate(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height) const;
+    bool WantsIndices(bool paletteIndices) const;
+
+    // A grab started by PrepareArea, with what it was asked for.
+    struct PreparedArea {
+        bool clientOnly;
+        int32_t left, top, width, height;
+        bool paletteIndices;
+        RootGrab grab;
+    };
 
     std::shared_ptr<X11Display> display_;
     xcb_window_t window_;
     Dpi dpi_;
+    std::optional<PreparedArea> prepared_;  // after display_: ends before it
 };
 
 }  // namespace qsc
