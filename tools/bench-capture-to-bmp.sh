@@ -4,6 +4,10 @@
 # `maim FILE`, each grabbing a private 3840x2160 Xvfb screen and writing the
 # file, timed alternately in the same run; first as a bitmap (FILE.bmp), then
 # as PNG (FILE.png). Goal: the bitmap at least 5 times faster than scrot's.
+# Every run writes a new file, as a user's captures do (each file is removed
+# outside the timed span). The program also runs once a round writing over
+# the file of its last run: replacing a file waits until the new contents
+# are on the disk, which writing a new one need not.
 # The server stays up for the whole run (the window manager stays connected,
 # so it never resets after a process), and the pattern on the root window
 # stays there for every tool to capture.
@@ -35,19 +39,26 @@ median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1
 
 echo "screen 3840x2160x24, $runs runs each, median wall time per process"
 for ext in bmp png; do
-    : >"$work/ours" ; : >"$work/scrot" ; : >"$work/maim"
-    # Alternate the three so that load on the machine falls on all alike.
-    for _ in $(seq "$runs"); do
-        time_into "$work/ours" "$program" --desktop -o "$work/ours.$ext"
-        time_into "$work/scrot" scrot -o "$work/scrot.$ext"
-        time_into "$work/maim" maim "$work/maim.$ext"
+    : >"$work/ours" ; : >"$work/scrot" ; : >"$work/maim" ; : >"$work/replace"
+    # Alternate the tools so that load on the machine falls on all alike.
+    for run in $(seq "$runs"); do
+        time_into "$work/ours" "$program" --desktop -o "$work/ours-$run.$ext"
+        time_into "$work/scrot" scrot -o "$work/scrot-$run.$ext"
+        time_into "$work/maim" maim "$work/maim-$run.$ext"
+        time_into "$work/replace" "$program" --desktop -o "$work/ours-$run.$ext"
+        size_ours=$(stat -c %s "$work/ours-$run.$ext")
+        size_scrot=$(stat -c %s "$work/scrot-$run.$ext")
+        size_maim=$(stat -c %s "$work/maim-$run.$ext")
+        rm -f "$work"/*-"$run.$ext"
     done
     ours=$(median <"$work/ours")
     scrot=$(median <"$work/scrot")
     maim=$(median <"$work/maim")
-    printf '%-48s %8s ms (%s bytes)\n' "quenvaris-screen-capture --desktop -o F.$ext" "$ours" "$(stat -c %s "$work/ours.$ext")"
-    printf '%-48s %8s ms (%s bytes)\n' "scrot -o F.$ext" "$scrot" "$(stat -c %s "$work/scrot.$ext")"
-    printf '%-48s %8s ms (%s bytes)\n' "maim F.$ext" "$maim" "$(stat -c %s "$work/maim.$ext")"
+    replace=$(median <"$work/replace")
+    printf '%-48s %8s ms (%s bytes)\n' "quenvaris-screen-capture --desktop -o F.$ext" "$ours" "$size_ours"
+    printf '%-48s %8s ms (%s bytes)\n' "scrot -o F.$ext" "$scrot" "$size_scrot"
+    printf '%-48s %8s ms (%s bytes)\n' "maim F.$ext" "$maim" "$size_maim"
+    printf '%-48s %8s ms\n' "the same, F.$ext replacing an existing file" "$replace"
     goal=""
     [ "$ext" = bmp ] && goal=" (goal >= 5x)"
     awk -v a="$ours" -v s="$scrot" -v m="$maim" -v g="$goal" \

@@ -88,6 +88,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(donateButton_, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
 
     grabber_ = std::make_unique<X11Grabber>();
+    // The sound server is reached now, off the interface thread, so the
+    // first capture neither waits for it nor adds what the connection costs.
+    sound_.ConnectAsync();
 
     resize(TwipsRect(0, 0, kClientWidthTwips, kClientHeightTwips).size());
     CentreOnScreen();

@@ -1,5 +1,6 @@
 // The shutter sound player against the test session's sound server (a
-// PulseAudio null sink): one connection serves every sound.
+// PulseAudio null sink): one connection serves every sound, made ahead of the
+// first when asked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,20 @@ TEST(SoundPlayerWithServer, ConnectsOnceAndPlaysEverySoundThroughIt) {
     player.PlayFileAsync("/nonexistent/camera.wav");
     player.WaitUntilIdle();
     EXPECT_TRUE(player.Connected());
+    EXPECT_EQ(player.ConnectionAttempts(), 1);
+}
+
+TEST(SoundPlayerWithServer, ConnectsAheadAndTheFirstSoundUsesThatConnection) {
+    ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << "the test session runs a sound server";
+    SoundPlayer player;
+    EXPECT_FALSE(player.Connected());
+    player.ConnectAsync();
+    player.WaitUntilIdle();
+    EXPECT_TRUE(player.Connected());
+    EXPECT_EQ(player.ConnectionAttempts(), 1);
+    player.ConnectAsync();  // connected already: nothing more
+    player.PlayFileAsync(QSC_SOURCE_DIR "/resources/camera.wav");
+    player.WaitUntilIdle();
     EXPECT_EQ(player.ConnectionAttempts(), 1);
 }
 

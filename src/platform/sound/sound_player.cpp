@@ -37,6 +37,18 @@ void SoundPlayer::PlayFileAsync(const std::string& path) {
     changed_.notify_all();
 }
 
+void SoundPlayer::ConnectAsync() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        // An empty path connects and plays nothing; a sound already waiting
+        // connects anyway.
+        if (queue_.empty()) queue_.push_back(std::string());
+        if (!worker_.joinable()) worker_ = std::thread(&SoundPlayer::Run, this);
+    }
+    changed_.notify_all();
+}
+
 void SoundPlayer::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
@@ -63,7 +75,7 @@ void SoundPlayer::Run() {
             queue_.pop_front();
             busy_ = true;
         }
-        if (Connect()) Play(path);
+        if (Connect() && !path.empty()) Play(path);
         {
             std::lock_guard lock(mutex_);
             busy_ = false;

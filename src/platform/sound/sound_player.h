@@ -25,6 +25,11 @@ public:
     // or cannot be played, the desktop's default event sound plays instead
     // (silence where the desktop has none). Reports nothing.
     void PlayFileAsync(const std::string& path);
+    // Connects to the sound server now, on the player's thread, and returns
+    // at once: the first sound then finds the connection made, and the
+    // memory the connection takes is there from the start, not added by the
+    // first capture.
+    void ConnectAsync();
 
     // Waits until every sound asked for so far has been handed to the sound
     // server (or given up on). For tests and orderly shutdown.
