@@ -1,6 +1,5 @@
 #include "capture/desktop_bitmap_file.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -19,24 +18,18 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
     if (width <= 0 || height <= 0) return QStringLiteral("There is no screen to capture.");
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
-    const int bitsPerPixel = palettePath ? 8 : 32;
-    const int32_t bandRows = BmpBandRows(width, bitsPerPixel);
     return WriteFileAtomically(path, [&](QIODevice& file) {
-        return WriteBmp(file, width, height, bitsPerPixel, palette,
-                        [&](int32_t top, int32_t count) -> std::optional<BmpBand> {
-                            // Each strip lets go of the previous one's memory (a
-                            // shared-memory segment the display hands out again).
-                            auto strip = std::make_shared<Bitmap>(
-                                window.CopyArea(false, 0, top, width, count, palettePath));
-                            if (strip->width != width || strip->height != count) return std::nullopt;
-                            // The writer asks for the strips from the bottom up:
-                            // the screen reads the next while this one is written.
-                            if (top > 0) {
-                                const int32_t nextTop = std::max(0, top - bandRows);
-                                window.PrepareArea(false, 0, nextTop, width, top - nextTop, palettePath);
-                            }
-                            return BmpBand{strip->bits.data(), strip->bytesPerLine, strip};
-                        });
+        return WriteBmp(
+            file, width, height, palettePath ? 8 : 32, palette,
+            [&](int32_t top, int32_t count) -> std::optional<BmpBand> {
+                // Each strip lets go of the previous one's memory (a
+                // shared-memory segment the display hands out again).
+                auto strip = std::make_shared<Bitmap>(window.CopyArea(false, 0, top, width, count, palettePath));
+                if (strip->width != width || strip->height != count) return std::nullopt;
+                return BmpBand{strip->bits.data(), strip->bytesPerLine, strip};
+            },
+            // The screen reads the next strip while this one is written.
+            [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
     });
 }
 

@@ -57,7 +57,7 @@ int32_t BmpBandRows(int32_t width, int bitsPerPixel) {
 }
 
 bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel, const Palette& palette,
-              const BmpBandReader& readBand) {
+              const BmpBandReader& readBand, const BmpNextBand& nextBand) {
     if (width <= 0 || height <= 0 || (bitsPerPixel != 8 && bitsPerPixel != 32)) return false;
     const bool indexed = bitsPerPixel == 8;
     const int bitCount = indexed ? 8 : 24;
@@ -87,6 +87,10 @@ bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
         const int32_t top = bottom - rows;
         const std::optional<BmpBand> band = readBand(top, rows);
         if (!band || band->rows == nullptr) return false;
+        if (nextBand && top > 0) {
+            const int32_t nextTop = std::max(0, top - bandRows);
+            nextBand(nextTop, top - nextTop);
+        }
         for (int32_t r = 0; r < rows; ++r) {
             const uint8_t* source = band->rows + static_cast<size_t>(rows - 1 - r) * band->bytesPerLine;
             uint8_t* row = out.data() + stride * static_cast<size_t>(r);
