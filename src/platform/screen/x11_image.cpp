@@ -16,7 +16,6 @@ namespace qsc {
 
 namespace {
 
-
 // The pixels of one GetImage, wherever they landed.
 struct RawImage {
     uint8_t* data = nullptr;

@@ -69,15 +69,14 @@ void X11WindowSource::PrepareArea(bool clientOnly, int32_t left, int32_t top, in
     if (!area || area->visible != area->wanted) return;
     if (RootGrab grab =
             StartRootGrab(*display_, area->wanted.left, area->wanted.top, width, height, WantsIndices(paletteIndices)))
-        prepared_ = PreparedArea{clientOnly, left, top, width, height, paletteIndices, std::move(grab)};
+        prepared_ = PreparedArea{{clientOnly, left, top, width, height, paletteIndices}, std::move(grab)};
 }
 
 Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                                  bool paletteIndices) {
     // The grab PrepareArea started, when this is the area it was for.
     std::optional<PreparedArea> prepared = std::exchange(prepared_, std::nullopt);
-    if (prepared && prepared->clientOnly == clientOnly && prepared->left == left && prepared->top == top &&
-        prepared->width == width && prepared->height == height && prepared->paletteIndices == paletteIndices) {
+    if (prepared && prepared->request == AreaRequest{clientOnly, left, top, width, height, paletteIndices}) {
         if (std::optional<Bitmap> grabbed = FinishRootGrab(std::move(prepared->grab))) return std::move(*grabbed);
     }
     prepared.reset();

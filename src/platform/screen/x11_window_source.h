@@ -42,11 +42,16 @@ private:
     std::optional<ScreenArea> Locate(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height) const;
     bool WantsIndices(bool paletteIndices) const;
 
-    // A grab started by PrepareArea, with what it was asked for.
-    struct PreparedArea {
+    // What CopyArea and PrepareArea are asked for.
+    struct AreaRequest {
         bool clientOnly;
         int32_t left, top, width, height;
         bool paletteIndices;
+        bool operator==(const AreaRequest&) const = default;
+    };
+    // A grab started by PrepareArea, with what it was asked for.
+    struct PreparedArea {
+        AreaRequest request;
         RootGrab grab;
     };
 
