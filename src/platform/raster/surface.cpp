@@ -29,6 +29,29 @@ int64_t RoundHalfDown64(int64_t p, int64_t q) {
     return -((a % b != 0 && a < 0) ? quotient - 1 : quotient);
 }
 
+// A run of cells [begin, end) along one axis.
+struct Run {
+    int64_t begin;
+    int64_t end;
+    bool Empty() const { return begin >= end; }
+};
+
+// The cells a horizontal or vertical line from `from` to `to` covers as
+// DrawLine draws it ([from, to) forwards, (to, from] backwards), cut to
+// [0, limit).
+Run LineRun(int32_t from, int32_t to, int32_t limit) {
+    const int64_t begin = to < from ? int64_t{to} + 1 : int64_t{from};
+    const int64_t end = to < from ? int64_t{from} + 1 : int64_t{to};
+    return Run{std::max<int64_t>(begin, 0), std::min<int64_t>(end, limit)};
+}
+
+// The lines of a batch of `count`, the first at `start` across the line
+// direction, that lie in [0, limit): as indices into the batch.
+Run BatchRun(int32_t start, size_t count, int32_t limit) {
+    return Run{std::max<int64_t>(0, -int64_t{start}),
+               std::min<int64_t>(static_cast<int64_t>(count), int64_t{limit} - start)};
+}
+
 }  // namespace
 
 Surface::Surface(int32_t width, int32_t height, Color background)
@@ -140,44 +163,24 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color col
 }
 
 void Surface::DrawRowLines(int32_t x1, int32_t x2, int32_t y, std::span<const Color> colours) {
-    // As DrawLine of a horizontal line: [x1, x2) rightwards, (x2, x1] leftwards.
-    int64_t begin = x1;
-    int64_t end = x2;
-    if (x2 < x1) {
-        begin = int64_t{x2} + 1;
-        end = int64_t{x1} + 1;
-    }
-    begin = std::max<int64_t>(begin, 0);
-    end = std::min<int64_t>(end, width_);
-    if (begin >= end || colours.empty()) return;
-    const int64_t first = std::max<int64_t>(0, -int64_t{y});
-    const int64_t last = std::min<int64_t>(static_cast<int64_t>(colours.size()), int64_t{height_} - y);
-    if (first >= last) return;
+    const Run columns = LineRun(x1, x2, width_);
+    const Run lines = BatchRun(y, colours.size(), height_);
+    if (columns.Empty() || lines.Empty()) return;
     uchar* bits = image_.bits();
-    for (int64_t i = first; i < last; ++i) {
+    for (int64_t i = lines.begin; i < lines.end; ++i) {
         QRgb* row = Row(bits, y + i);
-        std::fill(row + begin, row + end, ToQRgb(colours[static_cast<size_t>(i)]));
+        std::fill(row + columns.begin, row + columns.end, ToQRgb(colours[static_cast<size_t>(i)]));
     }
 }
 
 void Surface::DrawColumnLines(int32_t x, int32_t y1, int32_t y2, std::span<const Color> colours) {
-    // As DrawLine of a vertical line: [y1, y2) downwards, (y2, y1] upwards.
-    int64_t begin = y1;
-    int64_t end = y2;
-    if (y2 < y1) {
-        begin = int64_t{y2} + 1;
-        end = int64_t{y1} + 1;
-    }
-    begin = std::max<int64_t>(begin, 0);
-    end = std::min<int64_t>(end, height_);
-    if (begin >= end || colours.empty()) return;
-    const int64_t first = std::max<int64_t>(0, -int64_t{x});
-    const int64_t last = std::min<int64_t>(static_cast<int64_t>(colours.size()), int64_t{width_} - x);
-    if (first >= last) return;
+    const Run rows = LineRun(y1, y2, height_);
+    const Run lines = BatchRun(x, colours.size(), width_);
+    if (rows.Empty() || lines.Empty()) return;
     uchar* bits = image_.bits();
-    for (int64_t row = begin; row < end; ++row) {
+    for (int64_t row = rows.begin; row < rows.end; ++row) {
         QRgb* pixels = Row(bits, row) + x;
-        for (int64_t i = first; i < last; ++i) pixels[i] = ToQRgb(colours[static_cast<size_t>(i)]);
+        for (int64_t i = lines.begin; i < lines.end; ++i) pixels[i] = ToQRgb(colours[static_cast<size_t>(i)]);
     }
 }
 
