@@ -209,11 +209,15 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::UseGrabber(std::unique_ptr<ScreenGrabber> grabber) { grabber_ = std::move(grabber); }
 
+void frmMain::HideForCapture(ReleaseWait wait) {
+    hide();
+    WaitForWindowManagerToRelease(winId(), wait);
+    ProcessPendingEvents();
+}
+
 void frmMain::CaptureDesktop() {
     ProcessPendingEvents();
-    hide();  // the preview, a child, vanishes with the window
-    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
-    ProcessPendingEvents();
+    HideForCapture(ReleaseWait::OffScreen);
     const Grab grab = grabber_->Desktop();
     if (!grab.Taken()) return ReportCaptureProblem(grab);
     PlayShutterSound();
@@ -224,9 +228,7 @@ void frmMain::CaptureDesktop() {
 
 void frmMain::CaptureActiveWindow() {
     ProcessPendingEvents();
-    hide();
-    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreenAndDeactivated);
-    ProcessPendingEvents();
+    HideForCapture(ReleaseWait::OffScreenAndDeactivated);
     // With this window hidden, the foreground window is the one the window
     // manager activated in its place.
     const Grab grab = grabber_->ForegroundWindow();
@@ -249,9 +251,7 @@ frmCaptureRectangle* frmMain::CaptureOverlay() const { return overlay_; }
 void frmMain::StartAreaCapture() {
     showMinimized();
     ProcessPendingEvents();
-    hide();
-    WaitForWindowManagerToRelease(winId(), ReleaseWait::OffScreen);
-    ProcessPendingEvents();
+    HideForCapture(ReleaseWait::OffScreen);
     const Grab frozen = grabber_->Desktop();
     if (!frozen.Taken()) return ReportCaptureProblem(frozen);
     // One overlay for the program's life: its selection values carry over

@@ -14,6 +14,7 @@
 #include "app/main_commands.h"
 #include "app/picture_file_commands.h"
 #include "capture/screen_grabber.h"
+#include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 
 class QLabel;
@@ -102,6 +103,10 @@ private:
     std::optional<QString> AskSavePath() override;
     void ShowInformation(const QString& title, const QString& text) override;
 
+    // Hides the window (the preview, a child, goes with it) and waits until
+    // the window manager has released it as `wait` says, so that the grab
+    // that follows does not find it on the screen.
+    void HideForCapture(ReleaseWait wait);
     // A capture that got no picture: the window comes back, the source is
     // what it was before the command, and one information box says why.
     void ReportCaptureProblem(const Grab& grab);
