@@ -4,13 +4,14 @@
 #   make deps  - install the missing Debian packages only
 #   make bench - build and run the benchmarks on the current $DISPLAY
 #   make fuzz / make sanitize / make soak - long runs, not part of make test (README: Hardening)
+#   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (README: Tests)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Rebuilds in several work trees share compiled objects through ccache when it is there.
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
 
-.PHONY: all deps configure build run test bench clean fuzz sanitize soak
+.PHONY: all deps configure build run test bench clean fuzz sanitize soak stress-tests
 
 all: build
 
@@ -46,3 +47,7 @@ sanitize: deps
 
 soak: build
 	tools/soak.sh $(BUILD)/bin
+
+STRESS_ROUNDS ?= 20
+stress-tests: deps
+	tools/stress-x11-tests.sh $(STRESS_ROUNDS)

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include "button/skin_button.h"
 #include "button/stored_form.h"
@@ -32,11 +33,20 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this] { Write(); });
         // The window manager places the main window after it is shown.
         button->window()->installEventFilter(this);
+        button->installEventFilter(this);
         Write();
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_) {
+            // Told once the button has handled the release (and raised Click
+            // or not): a test knows the press is over.
+            if (event->type() == QEvent::MouseButtonRelease) {
+                QTimer::singleShot(0, this, [this] { Count(releases_); });
+            }
+            return false;
+        }
         if (event->type() == QEvent::Move || event->type() == QEvent::Show) Write();
         return false;
     }
@@ -60,7 +70,8 @@ private:
             << RectText(QRect(qRound(origin.x() * ratio), qRound(origin.y() * ratio),
                               qRound(button_->width() * ratio), qRound(button_->height() * ratio)))
             << "\n";
-        out << "enter=" << enters_ << "\nleave=" << leaves_ << "\nclick=" << clicks_ << "\n";
+        out << "enter=" << enters_ << "\nleave=" << leaves_ << "\nclick=" << clicks_ << "\nreleases=" << releases_
+            << "\n";
         out << "hot_paints=" << hotPaints_ << "\nnormal_paints=" << normalPaints_
             << "\npressed_paints=" << pressedPaints_ << "\n";
         out << "has_focus=" << (button_->hasFocus() ? 1 : 0) << "\n";
@@ -76,6 +87,7 @@ private:
     int enters_ = 0;
     int leaves_ = 0;
     int clicks_ = 0;
+    int releases_ = 0;
     int hotPaints_ = 0;
     int normalPaints_ = 0;
     int pressedPaints_ = 0;

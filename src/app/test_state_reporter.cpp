@@ -1,6 +1,10 @@
 #include "app/test_state_reporter.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QMdiArea>
 #include <QSaveFile>
 #include <QTextStream>
@@ -55,27 +59,65 @@ TestStateReporter::TestStateReporter(frmMain& main, QString path) : QObject(&mai
         information_ = title + QLatin1Char('|') + text;
         Write();
     });
-    main_.installEventFilter(this);
+    // Every window's events pass here: the main window's moves, the overlay's
+    // pointer and exposure, the popup menus.
+    qApp->installEventFilter(this);
 }
 
 QString TestStateReporter::PathFromEnvironment() { return qEnvironmentVariable("QSC_TEST_STATE_FILE"); }
 
+void TestStateReporter::WriteLines(const QStringList& lines) {
+    const QString path = PathFromEnvironment();
+    if (path.isEmpty()) return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    QTextStream out(&file);
+    for (const QString& line : lines) out << line << "\n";
+    out.flush();
+    file.commit();
+}
+
 bool TestStateReporter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::WindowStateChange:
     case QEvent::ActivationChange:
-        // Written once the event has been handled (the window shown again
-        // after an area capture: once the closing overlay has gone).
-        QTimer::singleShot(0, this, &TestStateReporter::Write);
+    case QEvent::Expose:
+        // Only windows' own changes (a child widget's move is not news).
+        if (watched->isWindowType() || (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()))
+            WriteSoon();
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        NoteOverlayPointer(watched, event);
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TestStateReporter::NoteOverlayPointer(QObject* watched, QEvent* event) {
+    const frmCaptureRectangle* overlay = main_.CaptureOverlay();
+    if (overlay == nullptr || watched != overlay) return;
+    const QPointF at = static_cast<QMouseEvent*>(event)->position() * overlay->devicePixelRatioF();
+    overlayPointer_ = QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+    WriteSoon();
+}
+
+void TestStateReporter::WriteSoon() {
+    // Written once the event has been handled (the window shown again after
+    // an area capture: once the closing overlay has gone).
+    if (writePending_) return;
+    writePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        writePending_ = false;
+        Write();
+    });
 }
 
 void TestStateReporter::Write() {
@@ -101,9 +143,25 @@ void TestStateReporter::Write() {
     // Where the X server had the client area when the rectangles below were
     // measured: a test moves them by how far the window has moved since.
     out << "main_client=" << client.left << "," << client.top << "\n";
+    out << "main_settled=" << (settled ? 1 : 0) << "\n";
     if (main.isVisible() && !settled) again_.start();
-    out << "overlay_visible=" << (main.CaptureOverlay() != nullptr && main.CaptureOverlay()->isVisible() ? 1 : 0)
+    const frmCaptureRectangle* overlay = main.CaptureOverlay();
+    out << "overlay_visible=" << (overlay != nullptr && overlay->isVisible() ? 1 : 0) << "\n";
+    // Mapped and shown by the X server: pointer events reach it from now on.
+    out << "overlay_exposed="
+        << (overlay != nullptr && overlay->windowHandle() != nullptr && overlay->windowHandle()->isExposed() ? 1 : 0)
         << "\n";
+    out << "overlay_pointer=" << overlayPointer_ << "\n";
+    if (overlay != nullptr) {
+        const SelectionState& s = overlay->Selection();
+        out << "overlay_selection=" << qRound(s.AnchorX) << "," << qRound(s.AnchorY) << "," << qRound(s.LastX) << ","
+            << qRound(s.LastY) << "\n";
+    }
+    // A popup menu shown now (it takes the keys typed from then on).
+    bool menuOpen = false;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        menuOpen = menuOpen || (qobject_cast<const QMenu*>(window) != nullptr && window->isVisible());
+    out << "menu_open=" << (menuOpen ? 1 : 0) << "\n";
     // The last information box, "title|text".
     out << "information=" << QString(information_).replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";
     out << "picture=" << preview->GetPicture().PixelWidth() << "," << preview->GetPicture().PixelHeight() << "\n";

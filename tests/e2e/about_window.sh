@@ -40,7 +40,7 @@ windows_named() { xwininfo -root -tree | awk -v name="\"$1\":" '$2 == name { pri
 opened_pages() { cut -f2- "$OPENED" 2>/dev/null; }
 
 wait_opened() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$WAIT_TRIES"); do
         [ "$(wc -l <"$OPENED" 2>/dev/null || echo 0)" -ge "$1" ] && return 0
         sleep 0.1
     done
@@ -54,6 +54,22 @@ wait_gone() {
         sleep 0.1
     done
     fail "window '$1' is still shown"
+}
+
+# Takes the splash's picture into $WORK/$1 once it has painted: its frame
+# colour (0x743C00) shows at the middle of the top edge ($2 rows down).
+# Fails with the colour it shows.
+splash_shot() {
+    local colour x y w h
+    IFS=, read -r x y w h <<<"$SPLASH_RECT"
+    for _ in $(seq "$WAIT_TRIES"); do
+        screenshot "$WORK/screen.png"
+        crop "$WORK/screen.png" "$WORK/$1" "$SPLASH_RECT"
+        colour=$(/usr/bin/convert "$WORK/$1" -format "%[pixel:p{$((w / 2)),$2}]" info:)
+        [ "$colour" = "srgb(0,60,116)" ] && return 0
+        kill -0 "$3" 2>/dev/null || break
+    done
+    fail "the splash's frame is $colour"
 }
 
 check_splash_place() {
@@ -84,15 +100,11 @@ xprop -id "$SPLASH" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the splash does not ask to be left out of the task bar: $(xprop -id "$SPLASH" _NET_WM_STATE)"
 extents=$(xprop -id "$SPLASH" _NET_FRAME_EXTENTS | sed 's/.*= //')
 [ "$extents" = "0, 0, 0, 0" ] || fail "the splash has a window-manager frame: $extents"
+wait_window_still "$SPLASH"
 check_splash_place "$SPLASH" 1
-sleep 0.3  # let it paint
-screenshot "$WORK/screen.png"
-crop "$WORK/screen.png" "$WORK/splash.png" "$SPLASH_RECT"
+splash_shot splash.png 0 "$PROGRAM_PID"
 save_artifact "$WORK/splash.png" about-splash.png
-# Its frame colour (0x743C00) along the top edge and white just inside it.
 IFS=, read -r sx sy _ _ <<<"$SPLASH_RECT"
-[ "$(/usr/bin/convert "$WORK/splash.png" -format '%[pixel:p{257,0}]' info:)" = "srgb(0,60,116)" ] ||
-    fail "the splash's frame is $(/usr/bin/convert "$WORK/splash.png" -format '%[pixel:p{257,0}]' info:)"
 
 # A click on the address opens the site and leaves the timer alone.
 xdotool mousemove $((sx + 248 + 40)) $((sy + 88 + 12)) click 1
@@ -109,10 +121,10 @@ done
 MAIN_WINDOW=$(wait_window "Quenvaris Screen Capture")
 shown_after=$(elapsed "$start_time")
 awk -v t="$shown_after" 'BEGIN { exit !(t >= 3.9) }' || fail "the main window came after ${shown_after} s"
-wait_gone Form2 30
+wait_gone Form2 "$WAIT_TRIES"
 [ -z "$(windows_named Form2)" ] || fail "the closed splash still exists"
 wait_state main_visible 1
-sleep 0.5
+wait_main_window_placed
 
 # --- The pages of the toolbar --------------------------------------------------
 for key in help Home Register; do
@@ -133,12 +145,13 @@ expected=$(printf '%s\n' "$site/" "$site/index.php?option=com_content&view=artic
 
 # --- "About" shows it again; twice gives one window; it closes itself ---------
 about_time=$(now)
+done_before=$(state commands)
 click_button About
 ABOUT=$(wait_window Form2)
 click_button About
-sleep 0.3
+wait_state commands $((done_before + 2))
 [ "$(xdotool search --onlyvisible --name '^Form2$' | wc -l)" = 1 ] || fail "two About windows"
-wait_gone Form2 80
+wait_gone Form2 "$WAIT_TRIES"
 closed_after=$(elapsed "$about_time")
 awk -v t="$closed_after" 'BEGIN { exit !(t >= 3.9) }' || fail "About closed after ${closed_after} s"
 [ "$(map_state "$MAIN_WINDOW")" = IsViewable ] || fail "the main window went away with the About window"
@@ -148,7 +161,7 @@ click_button About
 wait_window Form2 >/dev/null
 xdotool windowactivate --sync "$MAIN_WINDOW"
 xdotool key alt+F4
-for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq "$WAIT_TRIES"); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after its main window closed"
 [ -z "$(xdotool search --onlyvisible --name '^Form2$' 2>/dev/null || true)" ] || fail "the About window stayed"
 
@@ -159,14 +172,10 @@ for dpi in 144 192; do
     pid=$!
     id=$(wait_window Form2)
     scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+    wait_window_still "$id"
     check_splash_place "$id" "$scale"
-    sleep 0.3
-    screenshot "$WORK/screen.png"
-    crop "$WORK/screen.png" "$WORK/splash-$dpi.png" "$SPLASH_RECT"
+    splash_shot "splash-$dpi.png" 1 "$pid"
     save_artifact "$WORK/splash-$dpi.png" "about-splash-$dpi.png"
-    IFS=, read -r _ _ w _ <<<"$SPLASH_RECT"
-    colour=$(/usr/bin/convert "$WORK/splash-$dpi.png" -format "%[pixel:p{$((w / 2)),1}]" info:)
-    [ "$colour" = "srgb(0,60,116)" ] || fail "scale $scale: the splash's frame is $colour"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done

@@ -13,7 +13,8 @@ start_program
 # Another program's window with a known pattern; it takes the focus.
 "$QSC_BIN_DIR/qsc-test-window" 240 160 5 QscActiveTarget >"$WORK/target-id" &
 target=$(wait_window QscActiveTarget)
-read -r left right top bottom < <(xprop -id "$target" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+wait_window_still "$target"
+read -r left right top bottom <<<"$(frame_extents "$target")"
 frame_w=$((240 + left + right))
 frame_h=$((160 + top + bottom))
 
@@ -21,37 +22,23 @@ frame_h=$((160 + top + bottom))
 # window manager put it.
 cases=("inside" "$((screen_w - frame_w + 100)) $((screen_h - frame_h + 100))")
 
-# The frame's top-left on the screen: the client's position less the extents.
-frame_position() {
-    local cx cy
-    cx=$(xwininfo -id "$target" | awk '/Absolute upper-left X/ { print $4 }')
-    cy=$(xwininfo -id "$target" | awk '/Absolute upper-left Y/ { print $4 }')
-    echo $((cx - left)) $((cy - top))
-}
-
 n=0
 for case in "${cases[@]}"; do
     xdotool windowactivate --sync "$target"
+    wait_active "$target"
     if [ "$case" != inside ]; then
-        # Moved until its frame is where it should be (window managers place
-        # a moved client's frame by its gravity).
-        read -r want_x want_y <<<"$case"
-        ask_x=$want_x ask_y=$want_y
-        for _ in 1 2 3; do
-            xdotool windowmove "$target" "$ask_x" "$ask_y"
-            sleep 0.3
-            read -r fx fy < <(frame_position)
-            [ "$fx $fy" = "$want_x $want_y" ] && break
-            ask_x=$((ask_x + want_x - fx)) ask_y=$((ask_y + want_y - fy))
-        done
+        # shellcheck disable=SC2086
+        move_frame_to "$target" $case
     fi
-    read -r fx fy < <(frame_position)
+    wait_window_still "$target"
+    read -r fx fy <<<"$(frame_origin "$target")"
     shown_w=$((fx + frame_w > screen_w ? screen_w - fx : frame_w))
     shown_h=$((fy + frame_h > screen_h ? screen_h - fy : frame_h))
     if [ "$case" != inside ] && [ "$((frame_w - shown_w)),$((frame_h - shown_h))" != 100,100 ]; then
         fail "the window's frame is at $fx,$fy, not 100 px past the right and bottom edges"
     fi
-    screenshot "$WORK/before.png"
+    # The window manager draws the active window's frame: shot once drawn.
+    screenshot_still "$WORK/before.png"
     crop "$WORK/before.png" "$WORK/expected.png" "$fx,$fy,$shown_w,$shown_h"
 
     # The user turns to the main window and chooses "Active Window".
@@ -68,7 +55,8 @@ for case in "${cases[@]}"; do
     # by the window manager) with the preview in the workspace's corner.
     wait_state preview "0,0,$shown_w,$shown_h"
     # The preview shows the window as it was on the screen, title bar included.
-    IFS=, read -r px py _ _ <<<"$(screenshot_main_window "$WORK/after.png" "$(state preview_global)")"
+    screenshot_main_window "$WORK/after.png"
+    IFS=, read -r px py _ _ <<<"$(snap preview_global)"
     crop "$WORK/after.png" "$WORK/shown.png" "$px,$py,$shown_w,$shown_h"
     [ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] || {
         cp "$WORK/shown.png" /tmp/qsc-active-shown.png; cp "$WORK/expected.png" /tmp/qsc-active-expected.png

@@ -28,11 +28,12 @@ done
 # moving with both buttons held leaves the band where it was.
 start_area_capture
 xdotool mousemove 100 100 mousedown 1 mousemove 150 140 mousemove 300 260
-sleep 0.3
-screenshot "$WORK/band.png"
+wait_state overlay_selection "100,100,300,260"
+screenshot_still "$WORK/band.png"
 xdotool mousedown 3 mousemove 380 330
-sleep 0.3
-screenshot "$WORK/both.png"
+# The overlay has seen the pointer there (and drawn whatever it draws for it).
+wait_state overlay_pointer "380,330"
+screenshot_still "$WORK/both.png"
 [ "$(different_pixels "$WORK/band.png" "$WORK/both.png")" = 0 ] || fail "a move with both buttons moved the band"
 band_pixel=$(/usr/bin/convert "$WORK/band.png" -format '%[pixel:p{100,200}]' info:)
 case "$band_pixel" in srgb\(192,0,0\) | "#C00000" | "rgb(192,0,0)") ;; *) fail "no band at its left edge: $band_pixel" ;; esac

@@ -19,13 +19,15 @@ check_capture() {
     [ "$(state mode)" = 1 ] || fail "$what: CaptureSourceMode $(state mode)"
     [ "$(state picture)" = "$width,$height" ] || fail "$what: picture $(state picture)"
     wait_state preview "0,0,$width,$height"
-    viewport=$(state workspace_global)
-    [ "$(state preview_global | cut -d, -f1,2)" = "$(echo "$viewport" | cut -d, -f1,2)" ] ||
-        fail "$what: preview at $(state preview_global), workspace at $viewport"
+    # One snapshot of the state, written with the window where the screenshot
+    # shows it, gives every rectangle below.
+    screenshot_main_window "$WORK/screen.png"
+    viewport=$(snap workspace_global)
+    [ "$(snap preview_global | cut -d, -f1,2)" = "$(echo "$viewport" | cut -d, -f1,2)" ] ||
+        fail "$what: preview at $(snap preview_global), workspace at $viewport"
     # What the workspace shows is the screen's top-left, pixel for pixel (the
     # scroll bars, which may come after the state was written, left out).
     IFS=, read -r vx vy vw vh <<<"$viewport"
-    screenshot "$WORK/screen.png"
     crop "$WORK/screen.png" "$WORK/shown.png" "$vx,$vy,$((vw - 32)),$((vh - 32))"
     crop "$WORK/pattern.png" "$WORK/expected.png" "0,0,$((vw - 32)),$((vh - 32))"
     [ "$(different_pixels "$WORK/shown.png" "$WORK/expected.png")" = 0 ] ||

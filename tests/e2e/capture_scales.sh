@@ -29,7 +29,8 @@ for case in "${cases[@]}"; do
     wait_state commands 1
     [ "$(state picture)" = "$SCREEN_W,$SCREEN_H" ] || fail "$what: desktop picture $(state picture)"
     wait_state preview "0,0,$SCREEN_W,$SCREEN_H"
-    IFS=, read -r vx vy vw vh <<<"$(screenshot_main_window "$WORK/screen.png" "$(state workspace_global)")"
+    screenshot_main_window "$WORK/screen.png"
+    IFS=, read -r vx vy vw vh <<<"$(snap workspace_global)"
     # The part of the workspace on the screen (at 2 x the window is wider
     # than this screen), scroll bars left out.
     sx=$((vx > 0 ? vx : 0)) sy=$((vy > 0 ? vy : 0))
@@ -47,8 +48,8 @@ for case in "${cases[@]}"; do
     # Area: the overlay shows the frozen screen one to one while the band is drawn.
     start_area_capture
     xdotool mousemove "$x1" "$y1" mousedown 1 mousemove $(((x1 + x2) / 2)) $(((y1 + y2) / 2)) mousemove "$x2" "$y2"
-    sleep 0.3
-    screenshot "$WORK/band.png"
+    wait_state overlay_selection "$x1,$y1,$x2,$y2"
+    screenshot_still "$WORK/band.png"
     inside="$((x1 + 2)),$((y1 + 2)),$((x2 - x1 - 4)),$((y2 - y1 - 4))"
     crop "$WORK/band.png" "$WORK/inside.png" "$inside"
     crop "$PATTERN" "$WORK/expected-inside.png" "$inside"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/main_window.sh.inc"
 
 # Waits up to 10 s for the program to end by itself; fails otherwise.
 expect_program_ends() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$WAIT_TRIES"); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || break
         sleep 0.1
     done
@@ -21,10 +21,10 @@ start_program
 click_button Capture
 wait_state commands 1
 # The close button at the right end of openbox's title bar, which lies above
-# the client area (xwininfo's absolute position; xdotool's is off by the frame).
-x=$(xwininfo -id "$MAIN_WINDOW" | awk '/Absolute upper-left X/ { print $4 }')
-y=$(xwininfo -id "$MAIN_WINDOW" | awk '/Absolute upper-left Y/ { print $4 }')
-w=$(xwininfo -id "$MAIN_WINDOW" | awk '/Width:/ { print $2 }')
+# the client area (xwininfo's absolute position; xdotool's is off by the
+# frame), once the window is back in its place.
+wait_main_window_still
+read -r x y w _ <<<"$(window_geometry "$MAIN_WINDOW")"
 xdotool mousemove $((x + w - 9)) $((y - 10)) click 1
 expect_program_ends "close button"
 

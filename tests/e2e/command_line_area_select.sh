@@ -10,13 +10,20 @@ source "$(dirname "$0")/command_line.sh.inc"
 # the main window's overlay does (it is shared); until then scale factor 1.
 SELECTION_DPIS=${SELECTION_DPIS:-96 144 192}
 
-# Starts the selection in the background, writing to $1; waits for the overlay.
+# Starts the selection in the background, writing to $1; waits for the
+# overlay to be shown and to hold the keyboard (it reports so in its state
+# file), from when on the pointer and the keys reach it.
 start_selection() {
-    rm -f "$WORK/out" "$WORK/err"
-    "$PROGRAM" --area -o "$1" >"$WORK/out" 2>"$WORK/err" </dev/null &
+    rm -f "$WORK/out" "$WORK/err" "$WORK/state"
+    QSC_TEST_STATE_FILE=$WORK/state "$PROGRAM" --area -o "$1" >"$WORK/out" 2>"$WORK/err" </dev/null &
     SELECTION_PID=$!
     wait_window frmCaptureRectangle >/dev/null
-    sleep 0.3
+    for _ in $(seq "$WAIT_TRIES"); do
+        [ -s "$WORK/state" ] && break
+        sleep 0.1
+    done
+    grep -qx overlay_keyboard=1 "$WORK/state" 2>/dev/null ||
+        fail "the overlay did not take the keyboard: $(cat "$WORK/state" 2>/dev/null)"
 }
 # Waits for the selection to end; sets STATUS.
 end_selection() {
@@ -30,7 +37,6 @@ for dpi in $SELECTION_DPIS; do
     xdotool mousemove 431 287 mousedown 1
     xdotool mousemove 300 200
     xdotool mousemove 200 150
-    sleep 0.2
     xdotool mouseup 1
     end_selection
     expect_status "--area drag at $dpi dpi" 0
@@ -55,7 +61,6 @@ expect_status "--area, right click" 1
 # A bitmap of the selection, as the default format.
 start_selection "$WORK/drag.bmp"
 xdotool mousemove 10 20 mousedown 1 mousemove 60 50 mousemove 110 70
-sleep 0.2
 xdotool mouseup 1
 end_selection
 expect_status "--area drag to a bitmap" 0

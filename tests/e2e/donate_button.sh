@@ -25,7 +25,7 @@ DONATE_PATH="/index.php?option=com_content&view=article&id=48&Itemid=54"
 # Lines of the button's own report (beside the program's state file).
 dstate() { sed -n "s/^$1=//p" "$STATE.donate" 2>/dev/null; }
 wait_dstate() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$WAIT_TRIES"); do
         [ "$(dstate "$1")" = "$2" ] && return 0
         sleep 0.1
     done
@@ -53,11 +53,11 @@ button_shot() {
     crop "$WORK/screen.png" "$1" "$x,$y,$w,$h"
 }
 # Takes button shots into $1 until it is the same as (=) or differs from (!=)
-# picture $3, for up to three seconds (the X server shows a repaint a moment
-# after the program made it); the last comparison is the answer.
+# picture $3 (the X server shows a repaint a moment after the program made
+# it); the last comparison is the answer.
 shot_until() {
     local relation=$2 reference=$3 part=${4:-} difference
-    for _ in $(seq 15); do
+    for _ in $(seq "$WAIT_TRIES"); do
         button_shot "$1" "$part"
         difference=$(different_pixels "$1" "$reference")
         if [ "$relation" = "=" ]; then [ "$difference" = 0 ] && return 0; else [ "$difference" != 0 ] && return 0; fi
@@ -75,8 +75,12 @@ for dpi in 96 144 192; do
     away="$((bx + bw / 2)) $((by + bh + 80))"
     # shellcheck disable=SC2086
     xdotool mousemove $away
-    sleep 0.5
+    # The pointer is off the button (left it, if it started there), and the
+    # button's look has stopped changing: two shots in a row agree.
+    for _ in $(seq "$WAIT_TRIES"); do [ "$(dstate enter)" = "$(dstate leave)" ] && break; sleep 0.1; done
+    [ "$(dstate enter)" = "$(dstate leave)" ] || fail "dpi $dpi: the button counts the pointer inside it"
     button_shot "$WORK/normal.png"
+    shot_until "$WORK/normal-again.png" = "$WORK/normal.png" || fail "dpi $dpi: the button's look keeps changing"
     button_shot "$WORK/normal-upper.png" upper
     hot0=$(dstate hot_paints)
     normal0=$(dstate normal_paints)
@@ -90,7 +94,7 @@ for dpi in 96 144 192; do
         [ "$(different_pixels "$WORK/hot-$crossing.png" "$WORK/hot-1.png")" = 0 ] ||
             fail "dpi $dpi crossing $crossing: the hot look differs from the first crossing"
         if [ "$crossing" = 1 ]; then
-            for _ in $(seq 40); do [ -n "$(tooltip_window)" ] && break; sleep 0.1; done
+            for _ in $(seq "$WAIT_TRIES"); do [ -n "$(tooltip_window)" ] && break; sleep 0.1; done
             [ -n "$(tooltip_window)" ] || fail "dpi $dpi: no tooltip window while hovering"
             screenshot "$WORK/tooltip-$dpi.png"
             [ -n "${QSC_E2E_KEEP:-}" ] && cp "$WORK/tooltip-$dpi.png" "$QSC_E2E_KEEP/"
@@ -98,7 +102,7 @@ for dpi in 96 144 192; do
         # shellcheck disable=SC2086
         xdotool mousemove $away
         wait_dstate leave "$crossing"
-        for _ in $(seq 20); do [ -z "$(tooltip_window)" ] && break; sleep 0.1; done
+        for _ in $(seq "$WAIT_TRIES"); do [ -z "$(tooltip_window)" ] && break; sleep 0.1; done
         [ -z "$(tooltip_window)" ] || fail "dpi $dpi: the tooltip window stays after the leave"
         shot_until "$WORK/left.png" = "$WORK/normal.png" ||
             keep_and_fail "$WORK/left.png" "$WORK/normal.png" "$WORK/screen.png" -- "dpi $dpi crossing $crossing: the button does not look normal after the leave"
@@ -115,11 +119,16 @@ for dpi in 96 144 192; do
     # shellcheck disable=SC2086
     xdotool mousemove $centre
     wait_dstate enter 4
+    pressed0=$(dstate pressed_paints)
+    xdotool mousedown 1
+    for _ in $(seq "$WAIT_TRIES"); do [ "$(dstate pressed_paints)" -gt "$pressed0" ] && break; sleep 0.1; done
+    [ "$(dstate pressed_paints)" -gt "$pressed0" ] || fail "dpi $dpi: the press drew no pressed look"
     # shellcheck disable=SC2086
-    xdotool mousedown 1 sleep 0.2 mousemove $away sleep 0.2 mouseup 1
+    xdotool mousemove $away
     wait_dstate leave 4
+    xdotool mouseup 1
     wait_dstate has_focus 1
-    sleep 0.5
+    wait_dstate releases 1
     [ ! -e "$WORK/opened" ] || fail "dpi $dpi: a press dragged out of the button opened $(cat "$WORK/opened")"
     [ "$(dstate click)" = 0 ] || fail "dpi $dpi: a press dragged out of the button raised Click"
     shot_until "$WORK/focused.png" != "$WORK/normal.png" ||
@@ -137,13 +146,16 @@ xprop -root -remove RESOURCE_MANAGER
 start_program
 IFS=, read -r bx by bw bh <<<"$(dstate donate)"
 centre="$((bx + bw / 2)) $((by + bh / 2))"
-# A click opens the donation page, once.
+# A click opens the donation page, once: the pointer comes from outside.
+xdotool mousemove "$((bx + bw / 2))" "$((by + bh + 80))"
+for _ in $(seq "$WAIT_TRIES"); do [ "$(dstate enter)" = "$(dstate leave)" ] && break; sleep 0.1; done
+entered=$(dstate enter)
 # shellcheck disable=SC2086
-xdotool mousemove "$((bx + bw / 2))" "$((by + bh + 80))" sleep 0.3 mousemove $centre
-wait_dstate enter 1
+xdotool mousemove $centre
+wait_dstate enter $((entered + 1))
 xdotool click 1
 wait_dstate click 1
-for _ in $(seq 50); do [ -s "$WORK/opened" ] && break; sleep 0.1; done
+for _ in $(seq "$WAIT_TRIES"); do [ -s "$WORK/opened" ] && break; sleep 0.1; done
 [ "$(wc -l <"$WORK/opened")" = 1 ] || fail "opened: $(cat "$WORK/opened" 2>/dev/null)"
 case "$(cat "$WORK/opened")" in
     http*"$DONATE_PATH") ;;

@@ -49,8 +49,7 @@ wait_state mode 1
 wait_state picture "$SCREEN_W,$SCREEN_H"
 done_before=$(state commands)
 click_button Open
-wait_window "Open" >/dev/null
-sleep 0.3
+wait_dialog "Open" >/dev/null
 xdotool key Escape
 wait_state commands $((done_before + 1))
 [ "$(state mode)" = 1 ] || fail "a cancelled open changed the mode to $(state mode)"

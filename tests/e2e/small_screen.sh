@@ -12,32 +12,21 @@ export QSC_X11_ENV=$session/x11/env
 . "$QSC_SOURCE_DIR/tests/e2e/main_window.sh.inc"
 trap 'kill $(jobs -p) 2>/dev/null || true; "$QSC_SOURCE_DIR/tests/support/x11-session.sh" stop "$session/x11"; rm -rf "$WORK" "$session"' EXIT
 
-# The frame's absolute top-left corner: the client's corner minus the frame extents.
-frame_top_left() {
-    local x y extents left top
-    x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-    left=$(echo "$extents" | cut -d, -f1 | tr -d ' ')
-    top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
-    echo "$((x - left)),$((y - top))"
-}
-
 for dpi in 96 144 192; do
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $dpi)"
     rm -f "$STATE"
     QSC_TEST_STATE_FILE=$STATE "$PROGRAM" >"$WORK/program.log" 2>&1 &
     PROGRAM_PID=$!
     splash=$(wait_window Form2)
-    sleep 0.3
-    splash_corner=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x "," $NF }')
+    wait_window_still "$splash"
+    splash_corner=$(frame_origin "$splash" | tr ' ' ,)
     [ "$splash_corner" = "0,0" ] || fail "dpi $dpi: the splash starts at $splash_corner, expected 0,0"
     MAIN_WINDOW=$(wait_window "Quenvaris Screen Capture")
     wait_state main_visible 1
-    sleep 0.5
-    corner=$(frame_top_left "$MAIN_WINDOW")
+    wait_main_window_still
+    corner=$(frame_origin "$MAIN_WINDOW" | tr ' ' ,)
     [ "$corner" = "0,0" ] || fail "dpi $dpi: the main window's frame starts at $corner, expected 0,0"
-    IFS=, read -r bx by bw bh <<<"$(state button.Capture)"
+    IFS=, read -r bx by bw bh <<<"$(snap button.Capture)"
     [ "$bx" -ge 0 ] && [ "$by" -ge 0 ] && [ $((bx + bw)) -le 320 ] && [ $((by + bh)) -le 200 ] ||
         fail "dpi $dpi: Capture Image at $bx,$by ${bw}x$bh is not inside the 320 x 200 screen"
     [ $dpi = 96 ] && [ -n "${QSC_SCREENSHOT:-}" ] && screenshot "$QSC_SCREENSHOT"

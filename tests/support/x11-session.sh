@@ -49,7 +49,7 @@ setsid Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -ac +extension MIT-SH
     >"$dir/xvfb.log" 2>&1 </dev/null &
 echo $! >>"$dir/pids"
 exec 3>&-
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$dir/display" ] && break
     sleep 0.05
 done
@@ -85,7 +85,7 @@ if [ $sound = 1 ] && command -v pulseaudio >/dev/null; then
         --load=module-native-protocol-unix \
         --load="module-null-sink sink_name=nullsink" \
         --load="module-always-sink" >"$dir/pulse.log" 2>&1 </dev/null
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         [ -S "$dir/runtime/pulse/native" ] && break
         sleep 0.05
     done

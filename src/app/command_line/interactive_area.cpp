@@ -9,6 +9,7 @@
 
 #include "app/area_capture_host.h"
 #include "app/frm_capture_rectangle.h"
+#include "app/test_state_reporter.h"
 #include "capture/capture_windows.h"
 
 namespace qsc {
@@ -86,6 +87,8 @@ std::optional<Picture> SelectAreaOnFrozenScreen(const std::function<void()>& pla
            waited.elapsed() < kExposeWaitMs)
         loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
     overlay.grabKeyboard();
+    // Tests wait for this before they type.
+    TestStateReporter::WriteLines({QStringLiteral("overlay_keyboard=%1").arg(overlay.keyboardGrabber() == &overlay)});
     loop.exec();
     overlay.releaseKeyboard();
     return host.Result();
