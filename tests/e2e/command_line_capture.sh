@@ -21,18 +21,21 @@ areas=(
 )
 
 # Every map of a top-level window on the screen is logged while the captures
-# run. The watcher is known to be watching once it has logged a probe window
-# of another process being mapped and destroyed; what it logs after that
-# belongs to the captures.
-xev -root -event substructure >"$WORK/maps" 2>&1 &
-watcher=$!
-"$QSC_BIN_DIR/qsc-test-window" 20 20 3 QscMapProbe >/dev/null &
-probe=$!
-for _ in $(seq "$WAIT_TRIES"); do grep -q MapNotify "$WORK/maps" && break; sleep 0.1; done
-grep -q MapNotify "$WORK/maps" || fail "the map watcher does not see windows being mapped"
-kill "$probe"; wait "$probe" 2>/dev/null || true
-for _ in $(seq "$WAIT_TRIES"); do grep -q DestroyNotify "$WORK/maps" && break; sleep 0.1; done
-grep -q DestroyNotify "$WORK/maps" || fail "the map watcher did not see the probe window go"
+# run. The watcher is known to be watching once it has logged a change of a
+# property of the root window; what it logs after that belongs to the
+# captures.
+start_map_watcher() {
+    xev -root -event substructure -event property >"$WORK/maps" 2>&1 &
+    watcher=$!
+    for n in $(seq "$WAIT_TRIES"); do
+        xprop -root -f QSC_WATCH_PROBE 32c -set QSC_WATCH_PROBE "$n"
+        grep -q QSC_WATCH_PROBE "$WORK/maps" && break
+        sleep 0.1
+    done
+    grep -q QSC_WATCH_PROBE "$WORK/maps" || fail "the map watcher does not see the root window's changes"
+    xprop -root -remove QSC_WATCH_PROBE
+}
+start_map_watcher
 watched_from=$(($(wc -l <"$WORK/maps") + 1))
 
 # The whole table at scale factor 1; at 1.5 and 2 (which must change nothing:
@@ -82,9 +85,16 @@ for name in "${written[@]}"; do
     [[ $name =~ ^capture-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-2)?\.bmp$ ]] || fail "without -o the file is called $name"
 done
 
-# No window was mapped while the captures ran.
+# No window was mapped while the captures ran; and the watcher does see a
+# window of another process being mapped.
 kill "$watcher"; wait "$watcher" 2>/dev/null || true
 tail -n +"$watched_from" "$WORK/maps" >"$WORK/maps-of-captures"
 grep -q MapNotify "$WORK/maps-of-captures" &&
     fail "a window was mapped during the captures: $(grep -A2 MapNotify "$WORK/maps-of-captures" | head -5)"
+start_map_watcher
+"$QSC_BIN_DIR/qsc-test-window" 50 40 3 QscCliControl >/dev/null &
+wait_window QscCliControl >/dev/null
+for _ in $(seq "$WAIT_TRIES"); do grep -q MapNotify "$WORK/maps" && break; sleep 0.1; done
+kill "$watcher"; wait "$watcher" 2>/dev/null || true
+grep -q MapNotify "$WORK/maps" || fail "the map watcher does not see windows being mapped"
 echo "ok: desktop, ${#areas[@]} areas, bitmap and PNG, standard output, dated names at 96/144/192 dpi; no window mapped"

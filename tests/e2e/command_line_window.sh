@@ -50,12 +50,9 @@ done
 
 # With no window left to be active, there is nothing to capture.
 kill "$target_pid"; wait "$target_pid" 2>/dev/null || true
-# Once the window is gone and the window manager has no window to activate.
-for _ in $(seq "$WAIT_TRIES"); do
-    [ -z "$(xdotool search --onlyvisible --name '^QscCliActive$' 2>/dev/null || true)" ] &&
-        [ $(($(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p' | cut -d, -f1))) = 0 ] && break
-    sleep 0.1
-done
+# Once the X server has destroyed the window.
+for _ in $(seq "$WAIT_TRIES"); do xwininfo -id "$target" >/dev/null 2>&1 || break; sleep 0.1; done
+xwininfo -id "$target" >/dev/null 2>&1 && fail "the closed window still exists"
 xdotool mousemove 5 5
 run --window -o "$WORK/none.bmp"
 expect_status "--window with no window" 1

@@ -123,10 +123,11 @@ for dpi in 96 144 192; do
     xdotool mousedown 1
     for _ in $(seq "$WAIT_TRIES"); do [ "$(dstate pressed_paints)" -gt "$pressed0" ] && break; sleep 0.1; done
     [ "$(dstate pressed_paints)" -gt "$pressed0" ] || fail "dpi $dpi: the press drew no pressed look"
+    # The press holds the pointer: the leave comes with the release outside.
     # shellcheck disable=SC2086
     xdotool mousemove $away
-    wait_dstate leave 4
     xdotool mouseup 1
+    wait_dstate leave 4
     wait_dstate has_focus 1
     wait_dstate releases 1
     [ ! -e "$WORK/opened" ] || fail "dpi $dpi: a press dragged out of the button opened $(cat "$WORK/opened")"
