@@ -29,6 +29,7 @@ public:
     void PlayShutterSound() override {}
     void RestoreMainWindow() override {}
     void ShowMainWindow() override {}
+    void SelectionCancelled() override {}
 };
 
 qsc::Picture FrozenDesktop() {

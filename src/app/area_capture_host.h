@@ -18,6 +18,11 @@ public:
     // Sets the main window's state back to normal (from minimised).
     virtual void RestoreMainWindow() = 0;
     virtual void ShowMainWindow() = 0;
+    // The user ended the selection without choosing an area (Escape, a right
+    // click before any drag, a click without movement): nothing was
+    // captured, and whatever was captured before stays. The overlay closes
+    // after this, and ShowMainWindow follows as after a capture.
+    virtual void SelectionCancelled() = 0;
 };
 
 }  // namespace qsc

@@ -36,8 +36,8 @@ void CommonDialog::CloseCompletionLists() {
     }
 }
 
-void CommonDialog::PrepareCommon() {
-    const QStringList filters = NameFiltersOf(kPictureFilter);
+void CommonDialog::PrepareCommon(const QString& filter) {
+    const QStringList filters = NameFiltersOf(filter);
     dialog_.setNameFilters(filters);
     if (filters.size() >= 2) dialog_.selectNameFilter(filters[1]);
     dialog_.setDefaultSuffix(QString());
@@ -50,16 +50,17 @@ void CommonDialog::PrepareOpen() {
     dialog_.setFileMode(QFileDialog::ExistingFile);
     dialog_.setWindowTitle(QStringLiteral("Open"));
     if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
-    PrepareCommon();
+    PrepareCommon(kPictureFilter);
 }
 
 void CommonDialog::PrepareSave() {
     dialog_.setAcceptMode(QFileDialog::AcceptSave);
     dialog_.setFileMode(QFileDialog::AnyFile);
     dialog_.setWindowTitle(QStringLiteral("Save As"));
-    // An existing file is replaced without a question.
-    dialog_.setOption(QFileDialog::DontConfirmOverwrite, true);
-    PrepareCommon();
+    // The dialog remembers the last name used, often a picture that was just
+    // opened: replacing an existing file asks first (Qt's own question).
+    dialog_.setOption(QFileDialog::DontConfirmOverwrite, false);
+    PrepareCommon(kSavePictureFilter);
 }
 
 std::optional<QString> CommonDialog::Run() {

@@ -12,6 +12,9 @@ namespace qsc {
 // The filter of both dialogs: description|pattern pairs.
 inline const QString kPictureFilter =
     QStringLiteral("GIF Files (*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+// The save dialog's: the same entries, and PNG, the format a name ending in
+// ".png" is saved in.
+inline const QString kSavePictureFilter = kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png");
 // The open dialog's initial folder; the dialog keeps its own folder when this
 // one does not exist.
 inline const QString kOpenInitialFolder = QStringLiteral("c:\\aaaaaa");
@@ -26,7 +29,8 @@ public:
     explicit CommonDialog(QWidget* parent);
 
     // Set up for opening (filter, entry 2, initial folder, the last name) or
-    // for saving (filter, entry 2, the last name, no overwrite question).
+    // for saving (filter, entry 2, the last name, a question before an
+    // existing file is replaced).
     void PrepareOpen();
     void PrepareSave();
     // Shows the dialog as prepared; the chosen path, or nothing when the user
@@ -37,7 +41,7 @@ public:
     QFileDialog& Dialog() { return dialog_; }
 
 private:
-    void PrepareCommon();
+    void PrepareCommon(const QString& filter);
     void CloseCompletionLists();
 
     QFileDialog dialog_;

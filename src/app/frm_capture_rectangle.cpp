@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -58,10 +60,11 @@ void frmCaptureRectangle::Place() {
         setWindowState(windowState() | Qt::WindowFullScreen);
         return;
     }
-    // Window positions are in Qt's units, so the screen is measured in them too.
+    // Window positions are in Qt's units, so the screen is measured in them
+    // too. The whole desktop, so that a drag on any monitor selects.
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return;
-    const QRect screen = primary->geometry();
+    const QRect screen = primary->virtualGeometry();
     const Dpi dpi{primary->logicalDotsPerInchX(), primary->logicalDotsPerInchY()};
     const float widthTwips = PixelsToTwips(screen.width(), dpi.x);
     const float heightTwips = PixelsToTwips(screen.height(), dpi.y);
@@ -84,9 +87,32 @@ void frmCaptureRectangle::setVisible(bool visible) {
     // placed before it appears as well.
     if (visible && !isVisible()) {
         bandShown_ = false;
+        leftPressed_ = false;
+        selectionAtStart_ = selection_;
         Place();
     }
     QWidget::setVisible(visible);
+    if (visible) GrabKeyboardOnceShown();
+}
+
+void frmCaptureRectangle::GrabKeyboardOnceShown() {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    if (window->isExposed()) {
+        grabKeyboard();
+        return;
+    }
+    // The X server grants a keyboard grab only to a window it shows: taken
+    // when the window's first exposure arrives.
+    window->installEventFilter(this);
+}
+
+bool frmCaptureRectangle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && isVisible()) {
+        watched->removeEventFilter(this);
+        grabKeyboard();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
@@ -137,7 +163,11 @@ void frmCaptureRectangle::RepaintBand(const QRegion& devicePixels) {
 }
 
 void frmCaptureRectangle::mousePressEvent(QMouseEvent* event) {
-    if (capturing_ || ButtonArgument(event->button()) != 1) return;
+    if (capturing_) return;
+    // A right click before any drag is the way out, as Escape is.
+    if (event->button() == Qt::RightButton && !leftPressed_) return Cancel();
+    if (ButtonArgument(event->button()) != 1) return;
+    leftPressed_ = true;
     const QPointF at = DevicePosition(event, DevicePointerEvents::Kind::Press);
     selection_.AnchorX = static_cast<float>(at.x());
     selection_.AnchorY = static_cast<float>(at.y());
@@ -161,12 +191,35 @@ void frmCaptureRectangle::mouseMoveEvent(QMouseEvent* event) {
 
 void frmCaptureRectangle::mouseReleaseEvent(QMouseEvent* event) {
     // Any button ends the selection; a second release while the first one is
-    // still being handled (it lets pending events run) is not a new capture.
-    if (capturing_) return;
-    capturing_ = true;
+    // still being handled (it lets pending events run) is not a new capture,
+    // nor is the release of a button pressed to cancel.
+    if (capturing_ || !isVisible()) return;
     const QPointF at = DevicePosition(event, DevicePointerEvents::Kind::Release);
-    CaptureSelection(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    const float x = static_cast<float>(at.x());
+    const float y = static_cast<float>(at.y());
+    // A click without movement selects no pixels: it ends the selection as
+    // Escape does, and the capture before it stays.
+    const Rect area = SelectionRectangle(selection_.AnchorX, selection_.AnchorY, x, y);
+    if (area.Width() == 0 || area.Height() == 0) return Cancel();
+    capturing_ = true;
+    CaptureSelection(x, y);
     capturing_ = false;
+}
+
+void frmCaptureRectangle::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return Cancel();
+    QWidget::keyPressEvent(event);
+}
+
+void frmCaptureRectangle::Cancel() {
+    if (capturing_ || !isVisible()) return;
+    // The selection values are kept from one selection to the next: a
+    // cancelled one leaves them as they were.
+    selection_ = selectionAtStart_;
+    bandShown_ = false;
+    host_.SelectionCancelled();
+    host_.RestoreMainWindow();
+    close();
 }
 
 void frmCaptureRectangle::CaptureSelection(float x, float y) {
@@ -202,6 +255,8 @@ void frmCaptureRectangle::closeEvent(QCloseEvent* event) {
 
 void frmCaptureRectangle::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    if (keyboardGrabber() == this) releaseKeyboard();
+    if (QWindow* window = windowHandle()) window->removeEventFilter(this);
     // Its native window and backing store (a screen-sized image) go too, once
     // the hide has been handled; showing the overlay again makes new ones.
     QMetaObject::invokeMethod(

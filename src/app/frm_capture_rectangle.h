@@ -29,17 +29,24 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // Covers the whole primary screen: -2 twips, screen size + 2 twips.
+    // Covers the whole desktop, every monitor: -2 twips, desktop size + 2 twips.
     void Place();
+    // Ends the selection without a capture.
+    void Cancel();
+    // The overlay never has the focus (it bypasses the window manager): the
+    // keyboard is grabbed once the X server shows it, so Escape reaches it.
+    void GrabKeyboardOnceShown();
     // Selection values and the band are in device pixels.
     QPointF DevicePosition(const QMouseEvent* event, DevicePointerEvents::Kind kind) const;
     void RepaintBand(const QRegion& devicePixels);
@@ -49,9 +56,11 @@ private:
     Picture picture_;
     QImage frozen_;  // the picture's pixels, read in place
     SelectionState selection_;
+    SelectionState selectionAtStart_;  // what a cancelled selection goes back to
     DevicePointerEvents pointerEvents_;
     bool bandShown_ = false;  // a band from the anchor to (LastX, LastY) is on screen
     bool capturing_ = false;  // the release handler is running
+    bool leftPressed_ = false;  // a left press began a selection not yet released
     bool showMainWhenHidden_ = false;  // closed while shown: the main window comes back
 };
 

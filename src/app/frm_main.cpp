@@ -252,7 +252,7 @@ void frmMain::StartAreaCapture() {
     showMinimized();
     ProcessPendingEvents();
     HideForCapture(ReleaseWait::OffScreen);
-    const Grab frozen = grabber_->Desktop();
+    const Grab frozen = grabber_->AllMonitors();
     if (!frozen.Taken()) return ReportCaptureProblem(frozen);
     // One overlay for the program's life: its selection values carry over
     // from one selection to the next.
@@ -266,6 +266,12 @@ void frmMain::StartAreaCapture() {
 // What the overlay calls when a selection ends.
 
 void frmMain::SetHolderPicture(const Picture& picture) { HolderForm()->fullSizePicture->SetPicture(picture); }
+
+void frmMain::SelectionCancelled() {
+    // Nothing was captured: the capture source goes back to what it was, and
+    // the preview and the full-size copy were never touched.
+    ShowCaptureSource(sourceBeforeCommand_);
+}
 
 void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
 

@@ -93,6 +93,7 @@ private:
     // What the overlay calls when a selection ends.
     void SetHolderPicture(const Picture& picture) override;
     void RestoreMainWindow() override;
+    void SelectionCancelled() override;
     void ShowMainWindow() override;
     void KeepComingBack();
 

@@ -36,8 +36,9 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     const std::optional<QString> path = prompts.AskSavePath();
     if (!path || path->isEmpty()) return;
     QString error;
-    if (source == CaptureSource::Screen) error = SavePicture(windows.Preview()->ShownImage(), *path);
-    if (source == CaptureSource::Area) error = SavePicture(windows.HolderPicture(), *path);
+    // The name's extension picks the format (PNG, JPEG, else a bitmap).
+    if (source == CaptureSource::Screen) error = SavePictureForName(windows.Preview()->ShownImage(), *path);
+    if (source == CaptureSource::Area) error = SavePictureForName(windows.HolderPicture(), *path);
     if (!error.isEmpty())
         prompts.ShowInformation(kApplicationTitle, QStringLiteral("The picture could not be saved.\n%1").arg(error));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Loading pictures from files and saving them as Windows bitmap files: the
-// picture loader and writer that the open and save commands use.
+// Loading pictures from files and saving them: the picture loader and
+// writers that the open and save commands use.
 #include <QImage>
 #include <QString>
 
@@ -31,5 +31,10 @@ bool HasPixelsToSave(const Picture& picture);
 // added): 24-bit, or 8-bit with its palette when it has one. The write is an
 // atomic replace. Returns an empty string on success, else what failed.
 QString SavePicture(const Picture& picture, const QString& path);
+
+// Writes the picture in the format its name asks for (picture_format.h):
+// PNG, JPEG, or a bitmap as SavePicture does; through an atomic replace.
+// Returns an empty string on success, else what failed.
+QString SavePictureForName(const Picture& picture, const QString& path);
 
 }  // namespace qsc

@@ -151,6 +151,9 @@ void TestStateReporter::Write() {
     out << "overlay_exposed="
         << (overlay != nullptr && overlay->windowHandle() != nullptr && overlay->windowHandle()->isExposed() ? 1 : 0)
         << "\n";
+    // Holds the keyboard: Escape reaches it from now on.
+    out << "overlay_keyboard=" << (overlay != nullptr && overlay->isVisible() && QWidget::keyboardGrabber() == overlay ? 1 : 0)
+        << "\n";
     out << "overlay_pointer=" << overlayPointer_ << "\n";
     if (overlay != nullptr) {
         const SelectionState& s = overlay->Selection();

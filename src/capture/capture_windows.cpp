@@ -36,6 +36,13 @@ Picture GrabDesktop() {
     return GrabDesktopFrom(*pixels, ReadPrimaryScreen());
 }
 
+Picture GrabWholeDesktop() {
+    const WindowId desktop = GetDesktopWindow();
+    const Rect whole = GetWindowRect(desktop);
+    const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
+    return GrabWindowArea(*pixels, 0, 0, 0, whole.Width(), whole.Height());
+}
+
 Picture GrabForegroundWindow() {
     const WindowId window = GetForegroundWindow();
     ProcessPendingEvents();

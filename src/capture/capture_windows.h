@@ -19,6 +19,8 @@ Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t le
 Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double dpiY);
 // The whole primary screen, in device pixels.
 Picture GrabDesktop();
+// The whole desktop, every monitor, in device pixels from its top-left corner.
+Picture GrabWholeDesktop();
 // The foreground window, frame and title bar included, cut to the part of it
 // that lies on the screen. The window is chosen first; then pending events
 // run once; then it is copied.

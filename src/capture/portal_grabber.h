@@ -13,6 +13,8 @@ class PortalGrabber final : public ScreenGrabber {
 public:
     explicit PortalGrabber(std::chrono::milliseconds timeout = kPortalScreenshotTimeout) : timeout_(timeout) {}
     Grab Desktop() override;
+    // The portal's picture is of the whole desktop already.
+    Grab AllMonitors() override { return Desktop(); }
     // Wayland lets no program read another's window: the desktop's own
     // picker (an interactive screenshot) lets the user choose it, where the
     // portal offers one; otherwise the answer is that it is not available.

@@ -22,8 +22,11 @@ struct Grab {
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
-    // The whole primary screen (also what the area overlay freezes).
+    // The whole primary screen.
     virtual Grab Desktop() = 0;
+    // Every monitor at once: what the area overlay freezes, so that an area
+    // can be dragged on any of them.
+    virtual Grab AllMonitors() = 0;
     // The foreground window with its frame, or what the desktop lets the
     // user pick in its place.
     virtual Grab ForegroundWindow() = 0;

@@ -7,6 +7,7 @@ namespace qsc {
 class X11Grabber final : public ScreenGrabber {
 public:
     Grab Desktop() override;
+    Grab AllMonitors() override;
     Grab ForegroundWindow() override;
 };
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QBackingStore>
 #include <QMouseEvent>
 #include <QScreen>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ public:
     void PlayShutterSound() override { calls.push_back("sound"); }
     void RestoreMainWindow() override { calls.push_back("restore"); }
     void ShowMainWindow() override { calls.push_back("show main"); }
+    void SelectionCancelled() override { calls.push_back("cancelled"); }
 
     std::vector<std::string> calls;
     Picture preview;
@@ -61,6 +64,10 @@ void Send(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button
 void Press(QWidget& w, QPointF at, Qt::MouseButton b = Qt::LeftButton) { Send(w, QEvent::MouseButtonPress, at, b, b); }
 void Move(QWidget& w, QPointF at, Qt::MouseButtons held = Qt::LeftButton) { Send(w, QEvent::MouseMove, at, Qt::NoButton, held); }
 void Release(QWidget& w, QPointF at, Qt::MouseButton b = Qt::LeftButton) { Send(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton); }
+void Key(QWidget& w, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+}
 
 class Overlay : public testing::Test {
 protected:
@@ -85,8 +92,8 @@ protected:
     frmCaptureRectangle overlay{host};
 };
 
-TEST_F(Overlay, CoversThePrimaryScreenWithTheFrozenPicture) {
-    EXPECT_EQ(overlay.geometry(), QGuiApplication::primaryScreen()->geometry());
+TEST_F(Overlay, CoversTheWholeDesktopWithTheFrozenPicture) {
+    EXPECT_EQ(overlay.geometry(), QGuiApplication::primaryScreen()->virtualGeometry());
     EXPECT_EQ(overlay.cursor().shape(), Qt::CrossCursor);
     EXPECT_TRUE(overlay.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(overlay.windowFlags() & Qt::X11BypassWindowManagerHint);
@@ -165,32 +172,86 @@ TEST_F(Overlay, MovesWithMoreThanTheLeftButtonLeaveTheBandAlone) {
     EXPECT_EQ(overlay.Selection().LastY, 120);
 }
 
-TEST_F(Overlay, ClickWithoutMovementStillCapturesNothingWide) {
-    Press(overlay, QPointF(40, 40));
-    Release(overlay, QPointF(40, 40));
-    EXPECT_NE(host.preview.Handle(), 0u);
-    EXPECT_EQ(host.preview.PixelWidth(), 0);
-    EXPECT_EQ(host.preview.PixelHeight(), 0);
-    EXPECT_FALSE(HasPixelsToSave(host.preview));
-    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "sound"), host.calls.end());
+// The ways out of a selection: each closes the overlay, brings the main
+// window back and captures nothing; the selection values stay as they were.
+struct CancelCase {
+    const char* name;
+    std::function<void(QWidget&)> act;
+};
+
+class CancelledSelection : public Overlay, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledSelection, CapturesNothingAndKeepsTheSelectionValues) {
+    // A selection before this one left its anchor and corner.
+    Press(overlay, QPointF(100, 100));
+    Move(overlay, QPointF(140, 130));
+    Release(overlay, QPointF(140, 130));
+    host.calls.clear();
+    host.preview = Picture();
+    overlay.SetPicture(FrozenDesktop());
+    overlay.show();
+
+    GetParam().act(overlay);
+    const std::vector<std::string> expected = {"cancelled", "restore", "show main"};
+    EXPECT_EQ(host.calls, expected);
+    EXPECT_EQ(host.preview.Handle(), 0u);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(overlay.Selection().AnchorX, 100);
+    EXPECT_EQ(overlay.Selection().AnchorY, 100);
+    EXPECT_EQ(overlay.Selection().LastX, 140);
+    EXPECT_EQ(overlay.Selection().LastY, 130);
 }
 
-TEST_F(Overlay, RightButtonIgnoresThePressAndCapturesFromTheLastAnchor) {
-    // First selection of the program: the anchor is still 0, 0.
-    Press(overlay, QPointF(200, 200), Qt::RightButton);
-    Release(overlay, QPointF(30, 20), Qt::RightButton);
-    EXPECT_EQ(host.preview.PixelWidth(), 30);
-    EXPECT_EQ(host.preview.PixelHeight(), 20);
-    EXPECT_EQ(PixelOf(host.preview, 0, 0), FrozenColour(0, 0));
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, CancelledSelection,
+    testing::Values(CancelCase{"Escape", [](QWidget& w) { Key(w, Qt::Key_Escape); }},
+                    CancelCase{"EscapeWhileDragging",
+                               [](QWidget& w) {
+                                   Press(w, QPointF(10, 10));
+                                   Move(w, QPointF(200, 150));
+                                   Key(w, Qt::Key_Escape);
+                               }},
+                    CancelCase{"RightClickBeforeAnyDrag",
+                               [](QWidget& w) {
+                                   Press(w, QPointF(200, 200), Qt::RightButton);
+                                   Release(w, QPointF(200, 200), Qt::RightButton);
+                               }},
+                    CancelCase{"ClickWithoutMovement",
+                               [](QWidget& w) {
+                                   Press(w, QPointF(40, 40));
+                                   Release(w, QPointF(40, 40));
+                               }},
+                    CancelCase{"DragBackToTheAnchor",
+                               [](QWidget& w) {
+                                   Press(w, QPointF(40, 40));
+                                   Move(w, QPointF(90, 90));
+                                   Move(w, QPointF(40, 40));
+                                   Release(w, QPointF(40, 40));
+                               }}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
-    // The next selection keeps the anchor of the last left press.
-    overlay.SetPicture(FrozenDesktop());
-    overlay.show();
+TEST_F(Overlay, OtherKeysDoNotEndTheSelection) {
+    Key(overlay, Qt::Key_Return);
+    Key(overlay, Qt::Key_Space);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(Overlay, RightReleaseDuringADragAndMiddleClickCaptureFromTheAnchor) {
+    // The right button pressed and released while the left one drags ends
+    // the selection at the release point.
     Press(overlay, QPointF(100, 100));
-    Release(overlay, QPointF(140, 130), Qt::MiddleButton);
+    Move(overlay, QPointF(120, 110));
+    Press(overlay, QPointF(120, 110), Qt::RightButton);
+    Release(overlay, QPointF(140, 130), Qt::RightButton);
+    EXPECT_EQ(host.preview.PixelWidth(), 40);
+    EXPECT_EQ(host.preview.PixelHeight(), 30);
+    EXPECT_EQ(PixelOf(host.preview, 0, 0), FrozenColour(100, 100));
+
+    // A middle click without a left press captures from the last anchor.
     overlay.SetPicture(FrozenDesktop());
     overlay.show();
-    Release(overlay, QPointF(90, 80), Qt::RightButton);
+    Release(overlay, QPointF(90, 80), Qt::MiddleButton);
     EXPECT_EQ(host.preview.PixelWidth(), 10);
     EXPECT_EQ(host.preview.PixelHeight(), 20);
     EXPECT_EQ(PixelOf(host.preview, 0, 0), FrozenColour(90, 80));

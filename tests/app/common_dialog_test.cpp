@@ -1,5 +1,5 @@
-// CD1, the shared file dialog: its three filter entries with the second one
-// preselected, Qt's own dialog, no overwrite question when saving, and the
+// CD1, the shared file dialog: its filter entries with the second one
+// preselected, Qt's own dialog, an overwrite question when saving, and the
 // last chosen name carried from one dialog to the next.
 #include <gtest/gtest.h>
 
@@ -32,13 +32,16 @@ TEST(CommonDialog, OpenStartsOnTheSecondEntryWithQtsOwnDialog) {
     EXPECT_TRUE(dialog.directory().exists());
 }
 
-TEST(CommonDialog, SaveAsksNoOverwriteQuestionAndAddsNoExtension) {
+TEST(CommonDialog, SaveAsksBeforeReplacingAddsNoExtensionAndOffersPng) {
     CommonDialog cd1(nullptr);
     cd1.PrepareSave();
     QFileDialog& dialog = cd1.Dialog();
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    // The open dialog's entries in their order, then PNG.
+    EXPECT_EQ(dialog.nameFilters(),
+              QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)", "PNG Files(*.png)"}));
     EXPECT_EQ(dialog.selectedNameFilter(), "JPEG Files(*.jpg)");
 }
 

@@ -62,7 +62,15 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QRgb FirstPixelOfFile(const QString& path) { return QImage::fromData(ReadAll(path), "BMP").pixel(0, 0); }
+// The file's format as its first bytes tell it, and its first pixel.
+QByteArray FormatOfFile(const QString& path) {
+    const QByteArray bytes = ReadAll(path);
+    if (bytes.startsWith("BM")) return "BMP";
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "PNG";
+    if (bytes.startsWith("\xff\xd8\xff")) return "JPEG";
+    return "unknown";
+}
+QRgb FirstPixelOfFile(const QString& path) { return QImage::fromData(ReadAll(path), FormatOfFile(path)).pixel(0, 0); }
 
 class Commands : public testing::Test {
 protected:
@@ -110,37 +118,45 @@ TEST_F(Commands, SaveOfAClickWithoutMovementSaysNothingToSave) {
 struct SaveCase {
     const char* fileName;
     bool area;
+    QByteArray format;        // what the name asks for: PNG, JPEG, else a bitmap
     QRgb expectedFirstPixel;  // the surface image for desktop captures, the holder for area captures
 };
 
 class SavedCapture : public Commands, public testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SavedCapture, IsABitmapFileOfThePictureForItsSource) {
+TEST_P(SavedCapture, IsAFileOfTheNamedFormatHoldingThePictureForItsSource) {
     if (GetParam().area) CaptureArea(30, 20); else CaptureDesktop();
     const QString path = Path(GetParam().fileName);
     prompts.answers = {path};
     SaveImage(windows, prompts);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(QFile::exists(path));  // the name as chosen, no extension added
-    EXPECT_TRUE(ReadAll(path).startsWith("BM"));
+    EXPECT_EQ(FormatOfFile(path), GetParam().format);
+    // Flat colours survive JPEG's compression exactly.
     EXPECT_EQ(FirstPixelOfFile(path), GetParam().expectedFirstPixel);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamesAndSources, SavedCapture,
-                         testing::Values(SaveCase{"desktop.bmp", false, 0xFF405060},
-                                         SaveCase{"area.bmp", true, 0xFFA0B0C0},
-                                         SaveCase{"photo.jpg", true, 0xFFA0B0C0},
-                                         SaveCase{"anim.gif", false, 0xFF405060},
-                                         SaveCase{"no-extension", true, 0xFFA0B0C0}));
+                         testing::Values(SaveCase{"desktop.bmp", false, "BMP", 0xFF405060},
+                                         SaveCase{"area.bmp", true, "BMP", 0xFFA0B0C0},
+                                         SaveCase{"photo.jpg", true, "JPEG", 0xFFA0B0C0},
+                                         SaveCase{"PHOTO.JPEG", false, "JPEG", 0xFF405060},
+                                         SaveCase{"shot.png", true, "PNG", 0xFFA0B0C0},
+                                         SaveCase{"Shot.PnG", false, "PNG", 0xFF405060},
+                                         SaveCase{"anim.gif", false, "BMP", 0xFF405060},
+                                         SaveCase{"no-extension", true, "BMP", 0xFFA0B0C0}));
 
-TEST_F(Commands, SaveReplacesAnExistingFileWithoutAQuestion) {
+TEST_F(Commands, SaveReplacesAFileTheDialogAllowedToReplace) {
+    // The dialog asks before it returns an existing name; the command then
+    // replaces the file whole.
     CaptureArea(30, 20);
-    WriteFile(Path("old.bmp"), "an older file");
-    prompts.answers = {Path("old.bmp")};
+    WriteFile(Path("old.png"), "an older file");
+    prompts.answers = {Path("old.png")};
     SaveImage(windows, prompts);
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(FirstPixelOfFile(Path("old.bmp")), 0xFFA0B0C0);
+    EXPECT_EQ(FormatOfFile(Path("old.png")), "PNG");
+    EXPECT_EQ(FirstPixelOfFile(Path("old.png")), 0xFFA0B0C0);
 }
 
 TEST_F(Commands, CancelledSaveWritesNothing) {

@@ -102,12 +102,13 @@ extents=$(xprop -id "$SPLASH" _NET_FRAME_EXTENTS | sed 's/.*= //')
 [ "$extents" = "0, 0, 0, 0" ] || fail "the splash has a window-manager frame: $extents"
 wait_window_still "$SPLASH"
 check_splash_place "$SPLASH" 1
+IFS=, read -r sx sy _ _ <<<"$SPLASH_RECT"
+# A click on the address opens the site and leaves the timer alone. It comes
+# first: the splash closes itself 4 s after the start, which is soon on a
+# loaded machine.
+xdotool mousemove $((sx + 248 + 40)) $((sy + 88 + 12)) click 1
 splash_shot splash.png 0 "$PROGRAM_PID"
 save_artifact "$WORK/splash.png" about-splash.png
-IFS=, read -r sx sy _ _ <<<"$SPLASH_RECT"
-
-# A click on the address opens the site and leaves the timer alone.
-xdotool mousemove $((sx + 248 + 40)) $((sy + 88 + 12)) click 1
 wait_opened 1
 home=$(opened_pages | sed -n 1p)
 [ "$(cut -f1 "$OPENED" | sed -n 1p)" = 1 ] || fail "the address reached the opener as several arguments"

@@ -6,12 +6,14 @@
 # reaching 100 pixels past the right and bottom edges.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
+source "$(dirname "$0")/sound.sh.inc"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
 start_program
 
 # Another program's window with a known pattern; it takes the focus.
 "$QSC_BIN_DIR/qsc-test-window" 240 160 5 QscActiveTarget >"$WORK/target-id" &
+target_pid=$!
 target=$(wait_window QscActiveTarget)
 wait_window_still "$target"
 read -r left right top bottom <<<"$(frame_extents "$target")"
@@ -63,4 +65,22 @@ for case in "${cases[@]}"; do
         fail "$case: the preview does not show the active window with its frame (see /tmp/qsc-active-*.png)"
     }
 done
-echo "ok: active window captured with its frame, inside the screen and cut at its edges"
+
+# With no other window left there is nothing to capture: the box says so,
+# no shutter sounds, and the last capture and its source stay.
+kept=$(state picture)
+kill "$target_pid"; wait "$target_pid" 2>/dev/null || true
+for _ in $(seq "$WAIT_TRIES"); do xwininfo -id "$target" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool windowactivate --sync "$MAIN_WINDOW"
+record "$WORK/alone.raw"
+choose_capture_menu 2
+wait_window "Capture Image" >/dev/null
+[ "$(state information)" = "Capture Image|There is no window to capture." ] ||
+    fail "alone: the box says '$(state information)'"
+xdotool key Return
+wait_state commands $((n + 1))
+stop_recording
+[ "$(state picture)" = "$kept" ] && [ "$(state mode)" = 1 ] || fail "alone: picture $(state picture), mode $(state mode)"
+[ "$(state main_visible)" = 1 ] || fail "alone: the main window did not come back"
+[ "$(peak_of "$WORK/alone.raw")" -lt 1000 ] || fail "alone: the shutter sounded (peak $(peak_of "$WORK/alone.raw"))"
+echo "ok: active window captured with its frame, inside the screen and cut at its edges; alone, nothing captured"

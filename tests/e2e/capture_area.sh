@@ -10,18 +10,20 @@ start_program
 x1=200 y1=150 x2=431 y2=287
 area="$x1,$y1,$((x2 - x1)),$((y2 - y1))"
 
-# Four directions between the same two corners give the same rectangle.
+# Four directions between the same two corners give the same rectangle,
+# saved under names whose extension picks the format (none: a bitmap).
 n=0
+names=(area.png area.JPG area.bmp area)
+formats=(PNG JPEG BMP BMP)
 for corners in "$x1 $y1 $x2 $y2" "$x2 $y2 $x1 $y1" "$x2 $y1 $x1 $y2" "$x1 $y2 $x2 $y1"; do
-    n=$((n + 1))
     start_area_capture
     # shellcheck disable=SC2086
     drag $corners
     wait_capture_done
     [ "$(state picture)" = "$((x2 - x1)),$((y2 - y1))" ] || fail "drag $corners: picture $(state picture)"
-    # A name ending in .jpg still holds bitmap data.
-    save_as "$WORK/area-$n.jpg"
-    expect_file_shows_area "$WORK/area-$n.jpg" "$area"
+    save_as "$WORK/$n-${names[n]}"
+    expect_file_shows_area "$WORK/$n-${names[n]}" "$area" "${formats[n]}"
+    n=$((n + 1))
 done
 
 # While dragging, the overlay shows the frozen screen and the band in red 192;
@@ -57,11 +59,4 @@ wait_capture_done
 save_as "$WORK/last-anchor.bmp"
 expect_file_shows_area "$WORK/last-anchor.bmp" "40,60,60,40"
 
-# A click without movement captures a picture without pixels; there is
-# nothing to write, so Save says so and shows no dialog.
-start_area_capture
-xdotool mousemove 333 222 click 1
-wait_capture_done
-[ "$(state picture)" = "0,0" ] || fail "click without movement: picture $(state picture)"
-expect_save_refused "Nothing To Save" "Please capture or load an image before saving."
-echo "ok: area captures in four directions, band, buttons, last anchor and empty click"
+echo "ok: area captures in four directions, band, buttons, last anchor"

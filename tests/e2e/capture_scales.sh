@@ -42,8 +42,8 @@ for case in "${cases[@]}"; do
         cp "$WORK/screen.png" "/tmp/qsc-scales-$dpi-screen.png"
         fail "$what: the workspace does not show the desktop one to one (see /tmp/qsc-scales-$dpi-screen.png)"
     }
-    save_as "$WORK/desktop-$dpi.bmp"
-    expect_file_shows_area "$WORK/desktop-$dpi.bmp" "0,0,$SCREEN_W,$SCREEN_H"
+    save_as "$WORK/desktop-$dpi.png"
+    expect_file_shows_area "$WORK/desktop-$dpi.png" "0,0,$SCREEN_W,$SCREEN_H" PNG
 
     # Area: the overlay shows the frozen screen one to one while the band is drawn.
     start_area_capture

@@ -63,6 +63,15 @@ set_dpi 96
 head -c 4 "$WORK/desktop-96.png" | grep -q PNG || fail "a .png name did not give a PNG file"
 [ "$(head -c 2 "$WORK/desktop-96.bmp")" = BM ] || fail "the bitmap file is not a bitmap"
 [ "$(od -An -tu2 -j28 -N2 "$WORK/desktop-96.bmp" | tr -d ' ')" = 24 ] || fail "the bitmap is not 24-bit"
+# A .jpg or .jpeg name (any case) gives a JPEG file of the area's size; its
+# pixels are JPEG's approximation, so the exact ones are checked above.
+for name in area.jpg AREA.JPEG; do
+    run --area 10,20,200,100 -o "$WORK/$name"
+    expect_status "--area -o $name" 0
+    [ "$(head -c 3 "$WORK/$name" | od -An -tx1 | tr -d ' ')" = ffd8ff ] || fail "$name is not a JPEG file"
+    [ "$(/usr/bin/identify -format '%m %wx%h' "$WORK/$name")" = "JPEG 200x100" ] ||
+        fail "$name is $(/usr/bin/identify -format '%m %wx%h' "$WORK/$name")"
+done
 
 # Standard output carries the bitmap into a pipe.
 "$PROGRAM" --area=10,20,200,100 -o - 2>"$WORK/err" | /usr/bin/convert bmp:- "$WORK/piped.png" ||

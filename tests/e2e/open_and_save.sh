@@ -56,4 +56,29 @@ wait_state commands $((done_before + 1))
 save_as "$WORK/desktop.gif"
 expect_file_shows_area "$WORK/desktop.gif" "0,0,$SCREEN_W,$SCREEN_H"
 
-echo "ok: open GIF/JPEG/BMP, refusals, damaged files, cancelled open then save"
+# Saving over an existing file (a photo viewed before) asks first: declined,
+# the photo stays as it was and the capture is kept; accepted, the photo is
+# replaced by the capture, in the format its name asks for.
+cp "$WORK/view.jpg" "$WORK/photo.jpg"
+photo=$(md5sum <"$WORK/photo.jpg")
+done_before=$(state commands)
+press_button SaveIt
+answer_dialog "Save As" "$WORK/photo.jpg"
+question=$(wait_replace_question)
+xdotool key Return  # "No", the question's default answer
+for _ in $(seq "$WAIT_TRIES"); do xwininfo -id "$question" >/dev/null 2>&1 || break; sleep 0.1; done
+wait_dialog "Save As" >/dev/null
+xdotool key Escape
+wait_state commands $((done_before + 1))
+[ "$(md5sum <"$WORK/photo.jpg")" = "$photo" ] || fail "declining the question changed the photo"
+[ "$(state mode)" = 1 ] && [ "$(state picture)" = "$SCREEN_W,$SCREEN_H" ] || fail "declining lost the capture"
+done_before=$(state commands)
+press_button SaveIt
+answer_dialog "Save As" "$WORK/photo.jpg"
+wait_replace_question >/dev/null
+xdotool key alt+y
+wait_state commands $((done_before + 1))
+settle_pointer
+expect_file_shows_area "$WORK/photo.jpg" "0,0,$SCREEN_W,$SCREEN_H" JPEG
+
+echo "ok: open GIF/JPEG/BMP, refusals, damaged files, cancelled open then save, replacing asks first"

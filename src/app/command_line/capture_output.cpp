@@ -27,11 +27,6 @@ QString WriteToStandardOutput(const Picture& picture) {
 
 bool IsStandardOutput(const QString& path) { return path == QLatin1String(kStandardOutput); }
 
-PictureFileFormat FormatForName(const QString& path) {
-    return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? PictureFileFormat::Png
-                                                                     : PictureFileFormat::Bitmap;
-}
-
 QString DatedCaptureName(const QDateTime& when, const QDir& folder) {
     const QString stem = QStringLiteral("capture-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString name = stem + QStringLiteral(".bmp");

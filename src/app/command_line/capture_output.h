@@ -1,18 +1,15 @@
 #pragma once
-// Where and how the command line writes its picture: a Windows bitmap or a
-// PNG file through an atomic replace, or a bitmap on standard output.
+// Where and how the command line writes its picture: a file in the format
+// its name asks for (picture_format.h) through an atomic replace, or a
+// bitmap on standard output.
 #include <QDateTime>
 #include <QDir>
 #include <QString>
 
+#include "app/picture_format.h"
 #include "capture/picture.h"
 
 namespace qsc {
-
-enum class PictureFileFormat { Bitmap, Png };
-
-// PNG when the name ends in ".png" (any case), otherwise a Windows bitmap.
-PictureFileFormat FormatForName(const QString& path);
 
 // "capture-YYYY-MM-DD-hhmmss.bmp" in the folder, with "-2", "-3" ... before
 // the extension when a file of that name already exists.
@@ -21,7 +18,7 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder);
 // Writes the picture to the path ("-": the bitmap to standard output). A file
 // is written completely or not at all; an existing one is replaced only by a
 // complete new one. Empty on success, otherwise one line saying what failed.
-// PNG needs Qt Gui's encoder (capture_output_png.cpp).
+// PNG and JPEG need Qt Gui's encoders (capture_output_encoded.cpp).
 QString WriteCapture(const Picture& picture, const QString& path);
 
 // WriteCapture for a bitmap file or standard output, whatever the name ends in.

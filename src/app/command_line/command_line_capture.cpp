@@ -104,10 +104,10 @@ Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts&
 const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteBitmapCapture};
 
 // True when the run needs Qt's window system: a window to drag the area on,
-// or Qt Gui's PNG encoder.
+// or Qt Gui's PNG and JPEG encoders.
 bool NeedsWindowSystem(const CaptureRequest& request) {
     return request.mode == CaptureMode::InteractiveArea ||
-           (!IsStandardOutput(request.output) && FormatForName(request.output) == PictureFileFormat::Png);
+           (!IsStandardOutput(request.output) && FormatForName(request.output) != PictureFileFormat::Bitmap);
 }
 
 int RunCapture(const CaptureRequest& request, char* programPath, const CommandLineWindowParts& windowParts) {

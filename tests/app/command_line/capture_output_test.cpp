@@ -65,7 +65,9 @@ TEST(CaptureOutput, TheNameChoosesTheFormat) {
     } cases[] = {
         {"shot.png", PictureFileFormat::Png}, {"SHOT.PNG", PictureFileFormat::Png},
         {"dir.png/shot.png", PictureFileFormat::Png}, {"shot.bmp", PictureFileFormat::Bitmap},
-        {"shot", PictureFileFormat::Bitmap}, {"shot.jpg", PictureFileFormat::Bitmap},
+        {"shot", PictureFileFormat::Bitmap}, {"shot.jpg", PictureFileFormat::Jpeg},
+        {"SHOT.JPEG", PictureFileFormat::Jpeg}, {"shot.jpe", PictureFileFormat::Bitmap},
+        {"photo.jpg.gif", PictureFileFormat::Bitmap}, {"dir.jpg/shot", PictureFileFormat::Bitmap},
         {"shot.png.bmp", PictureFileFormat::Bitmap}, {"-", PictureFileFormat::Bitmap},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatForName(QString::fromLatin1(c.name)), c.format) << c.name;
@@ -94,7 +96,7 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
         {"true-colour.png", Pattern(67, 41), "png", 32},
         {"palette.bmp", PalettePattern(33, 17), "bmp", 8},
         {"palette.png", PalettePattern(33, 17), "png", 8},
-        {"named.jpg", Pattern(5, 3), "bmp", 24},
+        {"named.gif", Pattern(5, 3), "bmp", 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +112,20 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
             << "no temporary file is left beside " << c.name;
         QFile::remove(path);
+    }
+}
+
+TEST(CaptureOutput, JpegNamesGiveJpegFilesOfThePicturesSize) {
+    // JPEG's pixels are an approximation; the format and the size are exact.
+    QTemporaryDir folder;
+    for (const char* name : {"shot.jpg", "SHOT.JPEG"}) {
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        ASSERT_EQ(WriteCapture(Pattern(67, 41), path), QString()) << name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xff\xd8\xff")) << name;
+        EXPECT_EQ(QImage::fromData(bytes, "JPEG").size(), QSize(67, 41)) << name;
     }
 }
 
