@@ -36,8 +36,8 @@ void CommonDialog::CloseCompletionLists() {
     }
 }
 
-void CommonDialog::PrepareCommon() {
-    const QStringList filters = NameFiltersOf(kPictureFilter);
+void CommonDialog::PrepareCommon(const QString& filter) {
+    const QStringList filters = NameFiltersOf(filter);
     dialog_.setNameFilters(filters);
     if (filters.size() >= 2) dialog_.selectNameFilter(filters[1]);
     dialog_.setDefaultSuffix(QString());
@@ -50,7 +50,7 @@ void CommonDialog::PrepareOpen() {
     dialog_.setFileMode(QFileDialog::ExistingFile);
     dialog_.setWindowTitle(QStringLiteral("Open"));
     if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
-    PrepareCommon();
+    PrepareCommon(kOpenPictureFilter);
 }
 
 void CommonDialog::PrepareSave() {
@@ -59,7 +59,7 @@ void CommonDialog::PrepareSave() {
     dialog_.setWindowTitle(QStringLiteral("Save As"));
     // An existing file is replaced without a question.
     dialog_.setOption(QFileDialog::DontConfirmOverwrite, true);
-    PrepareCommon();
+    PrepareCommon(kPictureFilter);
 }
 
 std::optional<QString> CommonDialog::Run() {

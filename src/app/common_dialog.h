@@ -12,6 +12,10 @@ namespace qsc {
 // The filter of both dialogs: description|pattern pairs.
 inline const QString kPictureFilter =
     QStringLiteral("GIF Files (*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+// The open dialog's filter: the same entries, then PNG files and every kind
+// of picture the loader opens.
+inline const QString kOpenPictureFilter =
+    kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png|All Pictures|*.gif *.jpg *.jpeg *.bmp *.png");
 // The open dialog's initial folder; the dialog keeps its own folder when this
 // one does not exist.
 inline const QString kOpenInitialFolder = QStringLiteral("c:\\aaaaaa");
@@ -37,7 +41,7 @@ public:
     QFileDialog& Dialog() { return dialog_; }
 
 private:
-    void PrepareCommon();
+    void PrepareCommon(const QString& filter);
     void CloseCompletionLists();
 
     QFileDialog dialog_;
