@@ -84,6 +84,8 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
         decoding.error = CannotRead(device);
         return decoding;
     }
+    // Listening from the start: reading the headers may warn too.
+    DecoderWarnings warnings;
     QImageReader reader(&device, FormatName(kind));
     reader.setAutoTransform(false);
     reader.setAllocationLimit(static_cast<int>(kMaxOpenBytes >> 20) + 1);
@@ -107,7 +109,6 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
         decoding.target = AllocateDecodeTarget(size);
         decoding.image = ImageOverBitmap(decoding.target, format);
     }
-    DecoderWarnings warnings;
     if (!reader.read(&decoding.image) || decoding.image.isNull())
         decoding.error = QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString());
     else
