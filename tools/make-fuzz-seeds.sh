@@ -1,7 +1,8 @@
 #!/bin/bash
 # Writes the picture loader's fuzzing corpus into tests/fuzz/corpus:
-#   seeds/   small, valid GIF, JPEG and BMP files of every kind the loader
-#            meets (made with ImageMagick's convert),
+#   seeds/   small, valid GIF, JPEG, PNG and BMP files of every kind the
+#            loader meets (made with ImageMagick's convert, and as other
+#            programs write them by tools/make-open-test-pictures.py),
 #   faults/  the inputs that once found a fault in the loader, rebuilt byte
 #            for byte. Inputs that `make fuzz` finds later are copied there by
 #            hand, named after what they broke.
@@ -36,6 +37,11 @@ c "$work/colour.ppm" -colors 200 -compress RLE BMP3:"$seeds/8-bit-rle.bmp"
 c "$work/colour.ppm" BMP3:"$seeds/24-bit.bmp"
 c "$work/colour.ppm" -alpha set -channel A -evaluate set 50% BMP:"$seeds/32-bit-alpha.bmp"
 c "$work/colour.ppm" -colors 16 BMP2:"$seeds/os2-core.bmp"
+python3 "$root/tools/make-open-test-pictures.py" "$work/written"
+for name in top-down-8bit.bmp 16bit-555.bmp 16bit-565-v5.bmp stray-bytes.jpg frame-past-screen.gif \
+    rgb.png palette.png rgb-16bit.png; do
+    cp "$work/written/$name" "$seeds/$name"
+done
 
 python3 - "$faults" <<'PY'
 import struct, sys

@@ -8,8 +8,9 @@
 #
 #   tools/measure-open-memory.sh [BIN_DIR] [FILE ...]
 # Without files it measures the largest pictures the program opens: the
-# fuzzing inputs that decode to 8192 x 8192 and an 8192 x 8192 JPEG and BMP
-# made here, and a 6144 x 6144 progressive JPEG.
+# fuzzing inputs that decode to 8192 x 8192, an 8192 x 8192 JPEG, 24-bit BMP,
+# 16-bit BMP and PNG made here, a 6144 x 6144 progressive JPEG and a
+# 4608 x 4608 PNG of 16 bits per channel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export QSC_BIN_DIR=${1:-$root/build/bin}
@@ -23,8 +24,12 @@ if [ ${#files[@]} -eq 0 ]; then
     # Smooth pictures compress well, so the files stay small.
     /usr/bin/convert -size 8192x8192 gradient:navy-orange -quality 90 "$WORK/8192x8192.jpg"
     /usr/bin/convert -size 8192x8192 gradient:navy-orange -type truecolor "BMP3:$WORK/8192x8192.bmp"
+    /usr/bin/convert -size 8192x8192 gradient:navy-orange -define bmp:subtype=RGB565 "BMP:$WORK/8192x8192-565.bmp"
+    /usr/bin/convert -size 8192x8192 gradient:navy-orange -depth 8 "png24:$WORK/8192x8192.png"
     /usr/bin/convert -size 6144x6144 gradient:navy-orange -interlace JPEG -sampling-factor 4:2:0 -quality 90 "$WORK/6144x6144-progressive.jpg"
-    files+=("$WORK/8192x8192.jpg" "$WORK/8192x8192.bmp" "$WORK/6144x6144-progressive.jpg")
+    /usr/bin/convert -size 4608x4608 gradient:navy-orange -depth 16 "png48:$WORK/4608x4608-16bit.png"
+    files+=("$WORK/8192x8192.jpg" "$WORK/8192x8192.bmp" "$WORK/8192x8192-565.bmp" "$WORK/8192x8192.png"
+            "$WORK/6144x6144-progressive.jpg" "$WORK/4608x4608-16bit.png")
 fi
 
 # "View Image" with the file; a large picture may take a while to decode.

@@ -50,7 +50,7 @@ void CommonDialog::PrepareOpen() {
     dialog_.setFileMode(QFileDialog::ExistingFile);
     dialog_.setWindowTitle(QStringLiteral("Open"));
     if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
-    PrepareCommon(kPictureFilter);
+    PrepareCommon(kOpenPictureFilter);
 }
 
 void CommonDialog::PrepareSave() {

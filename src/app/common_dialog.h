@@ -12,6 +12,10 @@ namespace qsc {
 // The filter of both dialogs: description|pattern pairs.
 inline const QString kPictureFilter =
     QStringLiteral("GIF Files (*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+// The open dialog's filter: the same entries, then PNG files and every kind
+// of picture the loader opens.
+inline const QString kOpenPictureFilter =
+    kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png|All Pictures|*.gif *.jpg *.jpeg *.bmp *.png");
 // The save dialog's: the same entries, and PNG, the format a name ending in
 // ".png" is saved in.
 inline const QString kSavePictureFilter = kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png");

@@ -1,5 +1,7 @@
-// CD1, the shared file dialog: its filter entries with the second one
-// preselected, Qt's own dialog, an overwrite question when saving, and the
+// CD1, the shared file dialog: its filter entries (the open dialog's two
+// more for PNG files and all pictures, the save dialog's one more for PNG)
+// with the second one preselected, Qt's own dialog, an overwrite question
+// when saving, and the
 // last chosen name carried from one dialog to the next.
 #include <gtest/gtest.h>
 
@@ -14,6 +16,9 @@ namespace {
 TEST(PictureFilter, GivesThreeEntriesInOrder) {
     EXPECT_EQ(NameFiltersOf(kPictureFilter),
               QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)"}));
+    EXPECT_EQ(NameFiltersOf(kOpenPictureFilter),
+              QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)", "PNG Files(*.png)",
+                           "All Pictures (*.gif *.jpg *.jpeg *.bmp *.png)"}));
     EXPECT_EQ(NameFiltersOf("Text|*.txt"), QStringList({"Text (*.txt)"}));
     EXPECT_EQ(NameFiltersOf("odd"), QStringList());
 }
@@ -23,7 +28,7 @@ TEST(CommonDialog, OpenStartsOnTheSecondEntryWithQtsOwnDialog) {
     cd1.PrepareOpen();
     QFileDialog& dialog = cd1.Dialog();
     EXPECT_EQ(dialog.objectName(), "CD1");
-    EXPECT_EQ(dialog.nameFilters().size(), 3);
+    EXPECT_EQ(dialog.nameFilters(), NameFiltersOf(kOpenPictureFilter));
     EXPECT_EQ(dialog.selectedNameFilter(), "JPEG Files(*.jpg)");
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);

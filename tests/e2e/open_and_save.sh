@@ -1,14 +1,16 @@
 #!/bin/bash
 # "View Image" and "Save" as a user drives them: nothing to save at first; a
-# GIF, a JPEG and a BMP open for viewing and are then refused by "Save";
-# damaged files are reported and change nothing; a
-# cancelled open leaves the capture saveable.
+# GIF, a JPEG, a BMP and a PNG open for viewing and are then refused by
+# "Save"; damaged files are reported and change nothing; a cancelled open
+# leaves the capture saveable; pictures as other programs write them open and
+# show the colours every viewer shows, one file pixel per device pixel, at
+# scale factors 1 and 2.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
 
-app_title=QuenvarisScreenCapture
-preview_only="This picture is for preview purposes only.Only captured images can be saved."
+app_title="Quenvaris Screen Capture"
+preview_only="This picture is for preview purposes only. Only captured images can be saved."
 
 start_program
 expect_save_refused "Nothing To Save" "Please capture or load an image before saving."
@@ -17,7 +19,8 @@ expect_save_refused "Nothing To Save" "Please capture or load an image before sa
 /usr/bin/convert -size 61x43 gradient:red-blue "$WORK/view.gif"
 /usr/bin/convert -size 77x51 plasma: -depth 8 "$WORK/view.jpg"
 /usr/bin/convert -size 33x29 xc:orange -type truecolor "BMP3:$WORK/view.bmp"
-for file in view.gif:61,43 view.jpg:77,51 view.bmp:33,29; do
+/usr/bin/convert -size 45x37 gradient:green-yellow "$WORK/view.png"
+for file in view.gif:61,43 view.jpg:77,51 view.png:45,37 view.bmp:33,29; do
     open_file "$WORK/${file%%:*}"
     [ "$(state mode)" = 4 ] || fail "${file%%:*}: mode $(state mode)"
     [ "$(state picture)" = "${file##*:}" ] || fail "${file%%:*}: picture $(state picture)"
@@ -35,7 +38,7 @@ for name in truncated.jpg garbage.gif empty.bmp huge.bmp; do
     done_before=$(state commands)
     click_button Open
     answer_dialog "Open" "$WORK/$name"
-    wait_window "$app_title" >/dev/null
+    wait_message_box "$app_title" >/dev/null
     case "$(state information)" in "$app_title|$name could not be opened as a picture."*) ;;
         *) fail "$name: information box says '$(state information)'" ;; esac
     xdotool key Return
@@ -81,4 +84,46 @@ wait_state commands $((done_before + 1))
 settle_pointer
 expect_file_shows_area "$WORK/photo.jpg" "0,0,$SCREEN_W,$SCREEN_H" JPEG
 
-echo "ok: open GIF/JPEG/BMP, refusals, damaged files, cancelled open then save, replacing asks first"
+# Pictures as other programs write them, one of each kind the loader once
+# refused or showed wrongly: each opens, and the preview shows exactly the
+# colours of its .expected.ppm at the workspace's corner, at scale factor 1
+# (the program running since the start) and at scale factor 2.
+trap 'xprop -root -remove RESOURCE_MANAGER 2>/dev/null || true; set_root_picture "$WORK/black.png"
+      kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+written=$WORK/w
+python3 "$(dirname "$0")/../../tools/make-open-test-pictures.py" "$written"
+for case in "96:top-down-8bit.bmp 16bit-555.bmp 16bit-565-v5.bmp stray-bytes.jpg frame-past-screen.gif rgb-16bit.png" \
+    "192:rgb.png 16bit-565-v5.bmp"; do
+    dpi=${case%%:*}
+    if [ "$dpi" != 96 ]; then
+        stop_program
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
+        start_program
+    fi
+    for name in ${case#*:}; do
+        expected=$written/$name.expected.ppm
+        size=$(/usr/bin/identify -format %w,%h "$expected")
+        # A refusal fails at once, with the program's reason.
+        done_before=$(state commands)
+        press_button Open
+        answer_dialog "Open" "$written/$name"
+        for _ in $(seq "$WAIT_TRIES"); do
+            [ "$(state commands)" = $((done_before + 1)) ] && break
+            case "$(state information)" in *"|$name could not be opened"*) fail "$name at $dpi dpi: $(state information)" ;; esac
+            sleep 0.1
+        done
+        wait_state commands $((done_before + 1))
+        settle_pointer
+        [ "$(state mode)" = 4 ] || fail "$name at $dpi dpi: mode $(state mode)"
+        [ "$(state picture)" = "$size" ] || fail "$name at $dpi dpi: picture $(state picture), expected $size"
+        wait_state preview "0,0,$size"
+        screenshot_main_window "$WORK/screen.png"
+        IFS=, read -r vx vy _ _ <<<"$(snap workspace_global)"
+        crop "$WORK/screen.png" "$WORK/shown.png" "$vx,$vy,$size"
+        [ "$(different_pixels "$WORK/shown.png" "$expected")" = 0 ] ||
+            fail "$name at $dpi dpi does not show the colours of $(basename "$expected")"
+    done
+    stop_program
+done
+
+echo "ok: open GIF/JPEG/PNG/BMP, refusals, damaged files, cancelled open then save, replacing asks first, other programs' pictures at 1x and 2x"

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/image_io/bitmap_image.h"
@@ -26,10 +28,25 @@ QByteArray Saved(QImage::Format format, const char* fileFormat) {
     return bytes;
 }
 
+// The bitmap file with its rows stored top row first (a negative height).
+QByteArray TopDown(QByteArray bmp) {
+    int32_t height = 0;
+    uint32_t offset = 0;
+    std::memcpy(&height, bmp.constData() + 22, 4);
+    std::memcpy(&offset, bmp.constData() + 10, 4);
+    const qsizetype stride = (bmp.size() - offset) / height;
+    QByteArray rows;
+    for (int32_t y = height - 1; y >= 0; --y) rows += bmp.mid(offset + y * stride, stride);
+    const int32_t negative = -height;
+    std::memcpy(bmp.data() + 22, &negative, 4);
+    return bmp.left(offset) + rows;
+}
+
 struct Case {
     const char* name;
     QImage::Format format;
     const char* fileFormat;
+    bool topDown = false;
 };
 
 class DecodeTarget : public testing::TestWithParam<Case> {};
@@ -37,11 +54,13 @@ class DecodeTarget : public testing::TestWithParam<Case> {};
 TEST_P(DecodeTarget, IsTheMemoryThePictureKeeps) {
     QByteArray bytes = Saved(GetParam().format, GetParam().fileFormat);
     const QImage expected = QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+    if (GetParam().topDown) bytes = TopDown(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, GetParam().fileFormat);
     ASSERT_TRUE(ExpandsInPlace(reader.imageFormat()));
-    Bitmap target = AllocateDecodeTarget(reader.size());
+    // Qt gives a top-down bitmap a negative height; the picture's is positive.
+    Bitmap target = AllocateDecodeTarget(QSize(reader.size().width(), std::abs(reader.size().height())));
     const uint8_t* memory = target.bits.data();
     QImage image = ImageOverBitmap(target, reader.imageFormat());
     const uint8_t* rows = image.constBits();
@@ -62,9 +81,32 @@ INSTANTIATE_TEST_SUITE_P(Formats, DecodeTarget,
                          testing::Values(Case{"bmp_1bit", QImage::Format_Mono, "bmp"},
                                          Case{"bmp_8bit", QImage::Format_Indexed8, "bmp"},
                                          Case{"bmp_24bit", QImage::Format_RGB32, "bmp"},
+                                         Case{"bmp_1bit_top_down", QImage::Format_Mono, "bmp", true},
+                                         Case{"bmp_8bit_top_down", QImage::Format_Indexed8, "bmp", true},
+                                         Case{"bmp_24bit_top_down", QImage::Format_RGB32, "bmp", true},
                                          Case{"jpeg_grey", QImage::Format_Grayscale8, "jpeg"},
-                                         Case{"jpeg_colour", QImage::Format_RGB32, "jpeg"}),
+                                         Case{"jpeg_colour", QImage::Format_RGB32, "jpeg"},
+                                         Case{"png_1bit", QImage::Format_Mono, "png"},
+                                         Case{"png_palette", QImage::Format_Indexed8, "png"},
+                                         Case{"png_grey", QImage::Format_Grayscale8, "png"},
+                                         Case{"png_colour", QImage::Format_RGB32, "png"}),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A decoder's image of 16 bits per channel is converted row band by row band
+// into the picture, transparency over white, each channel rounded to nearest.
+TEST(DecoderOwnImage, OfSixteenBitsPerChannelIsConvertedIntoANewBitmap) {
+    QImage image(300, 700, QImage::Format_RGBA64);  // more rows than one band holds
+    image.fill(QColor::fromRgba64(257 * 10 + 129, 257 * 20 + 128, 65535));
+    image.setPixelColor(299, 699, QColor::fromRgba64(0, 0, 0, 0));
+    const Bitmap result = DecodedTo32Bits(image, Bitmap{});
+    ASSERT_EQ(result.height, 700);
+    const auto pixel = [&result](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(result.bits.data() + y * result.bytesPerLine)[x];
+    };
+    EXPECT_EQ(pixel(0, 0), 0xFF0B14FFu);
+    EXPECT_EQ(pixel(298, 699), 0xFF0B14FFu);
+    EXPECT_EQ(pixel(299, 699), 0xFFFFFFFFu);
+}
 
 TEST(DecoderOwnImage, IsAdoptedWithoutACopy) {
     QImage image(5, 3, QImage::Format_ARGB32);

@@ -1,4 +1,4 @@
-// Opening picture files: good GIF, JPEG and BMP files open whatever their
+// Opening picture files: good GIF, JPEG, PNG and BMP files open whatever their
 // name; missing, empty, damaged, cut-short, pixel-less and oversized ones are
 // refused with a reason, oversized ones without decoding them.
 #include <gtest/gtest.h>
@@ -94,6 +94,59 @@ QByteArray JpegCutInHalf() {
     return bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2);
 }
 
+// A JPEG whose scan holds codes that no Huffman table has (runs of set bits).
+QByteArray JpegWithBadCodes() {
+    QByteArray data = Encode("JPEG");
+    const qsizetype middle = (data.indexOf("\xFF\xDA") + data.size()) / 2;
+    return data.replace(middle, 8, QByteArray("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8));
+}
+
+QByteArray BigEndian32(uint32_t value) {
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.append(static_cast<char>(value >> shift));
+    return bytes;
+}
+
+uint32_t ReadBigEndian32(const QByteArray& data, qsizetype at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(data[at + i]);
+    return value;
+}
+
+// A PNG chunk: length, type, data and the CRC of type and data.
+QByteArray PngChunk(const QByteArray& type, const QByteArray& body) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char byte : type + body) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return BigEndian32(static_cast<uint32_t>(body.size())) + type + body + BigEndian32(~crc);
+}
+
+// The PNG with its chunk `type` replaced by one holding `body`.
+QByteArray WithPngChunk(const QByteArray& png, const QByteArray& type, const QByteArray& body) {
+    const qsizetype at = png.indexOf(type) - 4;
+    return png.left(at) + PngChunk(type, body) + png.mid(at + 12 + ReadBigEndian32(png, at));
+}
+
+// A 16-bit PNG whose header announces width x height.
+QByteArray Png16BitAnnouncing(uint32_t width, uint32_t height) {
+    QImage image(4, 3, QImage::Format_RGBX64);
+    image.fill(QColor(10, 200, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return WithPngChunk(bytes, "IHDR", BigEndian32(width) + BigEndian32(height) + bytes.mid(24, 5));
+}
+
+// A PNG whose image data holds the first of its 30 rows only: every chunk is
+// whole, the decoder finds the other rows missing.
+QByteArray PngWithRowsMissing() {
+    const QByteArray oneRow(1 + 40 * 3, '\0');
+    return WithPngChunk(Encode("PNG"), "IDAT", qCompress(oneRow).mid(4));  // zlib data without Qt's length
+}
+
 // A GIF whose logical screen is width x height with one 1 x 1 frame, a
 // "restore previous" disposal before it when asked: 29 or 37 bytes.
 QByteArray GifScreen(uint16_t width, uint16_t height, bool restorePrevious = false, uint16_t frameSide = 1) {
@@ -148,16 +201,23 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"huge-top-down.bmp", [] { return BmpHeader(100000, -100000, 24, 0) + QByteArray(64, '\0'); }, "100000 x 100000"},
         FileCase{"rle-without-end.bmp", [] { return BmpHeader(4, 2, 8, 1) + QByteArray("\x04\x01\x00\x00", 4); }, "truncated"},
         FileCase{"huge.jpg", [] { return JpegAnnouncing(60000, 60000); }, "60000 x 60000"},
-        FileCase{"png-data.gif", [] { return Encode("PNG"); }, "not a GIF"},
         // 2^31 - 1 by 2^31 - 1 bytes of rows: the size check must come before any product overflows.
         FileCase{"overflowing-header.bmp", [] { return BmpHeader(0x7FFFFFFF, -0x7FFFFFFF, 24, 0); }, "2147483647 x 2147483647"},
         FileCase{"cut-with-end-marker.jpg", JpegCutInHalf, "ends early"},
+        FileCase{"bad-codes.jpg", JpegWithBadCodes, "data is damaged"},
+        FileCase{"truncated.png", [] { QByteArray d = Encode("PNG"); return d.left(d.size() - 20); }, "truncated"},
+        FileCase{"rows-missing.png", PngWithRowsMissing, "cannot be decoded"},
+        FileCase{"huge.png", [] { return Png16BitAnnouncing(60000, 60000); }, "60000 x 60000"},
+        FileCase{"truncated-16bit.bmp", [] { return BmpHeader(40, 30, 16, 0) + QByteArray(40 * 2 * 29, '\0'); }, "truncated"},
+        FileCase{"huge-16bit.bmp", [] { return BmpHeader(100000, -100000, 16, 3) + QByteArray(64, '\0'); }, "100000 x 100000"},
         FileCase{"zero-size.gif", [] { return GifScreen(0, 0, false, 0); }, "0 x 0 pixels: it has no pixels"},
         FileCase{"zero-size.jpg", [] { return JpegAnnouncing(0, 0); }, "0 x 0 pixels: it has no pixels"},
         FileCase{"zero-width.bmp", [] { return BmpHeader(0, 10, 24, 0); }, "no pixels"},
         // Within the pixel limit, but the decoder would keep a second full-size copy / every coefficient.
         FileCase{"restore-previous.gif", [] { return GifScreen(8192, 8192, true, 8192); }, "512 MiB"},
-        FileCase{"progressive-8192.jpg", [] { return Announcing(ProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"}),
+        FileCase{"progressive-8192.jpg", [] { return Announcing(ProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"},
+        // 16 bits per channel: the decoder's 64-bit picture is kept beside the 32-bit one.
+        FileCase{"16bit-6000.png", [] { return Png16BitAnnouncing(6000, 6000); }, "412 MiB"}),
     [](const testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -192,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(Good, OpenedFile,
                                          GoodCase{"pixels.bmp", [] { return Encode("BMP"); }, QSize(40, 30)},
                                          GoodCase{"bitmap-named.jpg", [] { return Encode("BMP"); }, QSize(40, 30)},
                                          GoodCase{"small.gif", SmallGif, QSize(2, 1)},
-                                         GoodCase{"no-trailer.gif", [] { return SmallGif().chopped(1); }, QSize(2, 1)}),
+                                         GoodCase{"no-trailer.gif", [] { return SmallGif().chopped(1); }, QSize(2, 1)},
+                                         GoodCase{"picture.png", [] { return Encode("PNG"); }, QSize(40, 30)},
+                                         GoodCase{"png-named.gif", [] { return Encode("PNG"); }, QSize(40, 30)}),
                          [](const testing::TestParamInfo<GoodCase>& info) { return std::to_string(info.index); });
 
 // A 2 x 1 32-bit bitmap with an alpha mask (BITMAPV4 header): the left pixel
@@ -284,7 +346,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"jpeg_grey", [] { return Saved(Pattern(QImage::Format_Grayscale8), "JPEG"); }},
                     FormatCase{"jpeg_colour", [] { return Saved(Pattern(QImage::Format_RGB32), "JPEG"); }},
                     FormatCase{"jpeg_progressive", ProgressiveJpeg},
-                    FormatCase{"gif", SmallGif}),
+                    FormatCase{"gif", SmallGif},
+                    FormatCase{"png_1bit", [] { return Saved(Pattern(QImage::Format_Mono), "PNG"); }},
+                    FormatCase{"png_palette", [] { return Saved(Pattern(QImage::Format_Indexed8), "PNG"); }},
+                    FormatCase{"png_grey", [] { return Saved(Pattern(QImage::Format_Grayscale8), "PNG"); }},
+                    FormatCase{"png_colour", [] { return Saved(Pattern(QImage::Format_RGB32), "PNG"); }},
+                    FormatCase{"png_16bit", [] { return Saved(Pattern(QImage::Format_RGBX64), "PNG"); }}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(TransparentPixels, AreShownOverWhite) {

@@ -1,6 +1,5 @@
 // The portal's picture file: read with the checked reader, removed only when
-// it lies in a temporary place; PNG is read for screenshots but the Open
-// command's reader still refuses it.
+// it lies in a temporary place.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -76,13 +75,6 @@ TEST(PortalFile, ADamagedTemporaryFileIsRefusedAndStillRemoved) {
     EXPECT_FALSE(decoded.error.isEmpty());
     EXPECT_EQ(decoded.bitmap.width, 0);
     EXPECT_FALSE(QFile::exists(path));
-}
-
-TEST(PortalFile, TheOpenCommandsReaderStillRefusesPng) {
-    QTemporaryDir temp;
-    const QString path = SavePng(temp.filePath(QStringLiteral("picture.png")));
-    EXPECT_EQ(ReadImageFile(path).error, QStringLiteral("The file is not a GIF, JPEG or bitmap picture."));
-    EXPECT_TRUE(ReadScreenshotFile(path).error.isEmpty());
 }
 
 }  // namespace

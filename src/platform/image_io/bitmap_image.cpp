@@ -2,21 +2,21 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 
 namespace qsc {
 
-namespace {
-
-// A colour with transparency shown over white, as an opaque 0xFFRRGGBB.
-uint32_t OverWhite(QRgb argb) {
+uint32_t OpaqueOverWhite(uint32_t argb) {
     const uint32_t alpha = qAlpha(argb);
     if (alpha == 255) return argb;
     const auto blend = [alpha](uint32_t c) { return (c * alpha + 255 * (255 - alpha) + 127) / 255; };
     return 0xFF000000u | (blend(qRed(argb)) << 16) | (blend(qGreen(argb)) << 8) | blend(qBlue(argb));
 }
+
+namespace {
 
 uint32_t PremultipliedOverWhite(uint32_t argb) {
     const uint32_t clear = 255 - qAlpha(argb);
@@ -32,7 +32,7 @@ std::array<uint32_t, 256> ColourLookup(const QImage& image) {
         return lookup;
     }
     const QList<QRgb> table = image.colorTable();
-    for (qsizetype i = 0; i < table.size() && i < 256; ++i) lookup[static_cast<size_t>(i)] = OverWhite(table[i]);
+    for (qsizetype i = 0; i < table.size() && i < 256; ++i) lookup[static_cast<size_t>(i)] = OpaqueOverWhite(table[i]);
     return lookup;
 }
 
@@ -51,7 +51,7 @@ void CompositeRowOverWhite(uint8_t* row, int32_t width, QImage::Format format) {
     auto* pixels = reinterpret_cast<uint32_t*>(row);
     for (int32_t x = 0; x < width; ++x)
         pixels[x] = format == QImage::Format_ARGB32_Premultiplied ? PremultipliedOverWhite(pixels[x])
-                                                                   : OverWhite(pixels[x]);
+                                                                   : OpaqueOverWhite(pixels[x]);
 }
 
 bool Is32Bit(QImage::Format format) {
@@ -64,6 +64,42 @@ void MakeOpaque(uint8_t* bits, int32_t width, int32_t height, int32_t bytesPerLi
     if (format == QImage::Format_RGB32) return;
     for (int32_t y = 0; y < height; ++y)
         CompositeRowOverWhite(bits + static_cast<size_t>(y) * bytesPerLine, width, format);
+}
+
+uint32_t* RowOf(Bitmap& bitmap, int32_t y) {
+    return reinterpret_cast<uint32_t*>(bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine);
+}
+
+// Widens rows of 1- or 8-bit pixels into the bitmap's 32-bit rows, from the
+// top row down (the order in which rows packed at the end of the same memory
+// may be overwritten).
+void WidenRows(const QImage& image, Bitmap& bitmap) {
+    const QImage::Format format = image.format();
+    const std::array<uint32_t, 256> lookup = ColourLookup(image);
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        const uint8_t* source = image.constScanLine(y);
+        uint32_t* out = RowOf(bitmap, y);
+        for (int32_t x = 0; x < bitmap.width; ++x) out[x] = lookup[IndexAt(source, x, format)];
+    }
+}
+
+// Converts rows of any other format into the bitmap through Qt's conversion
+// to 32 bits, a band of rows at a time: besides the image and the bitmap,
+// only one band (at most 256 KiB, or one row) is held.
+void ConvertRows(const QImage& image, Bitmap& bitmap) {
+    constexpr int32_t kBandBytes = 256 * 1024;
+    const int32_t bandRows = std::max(1, kBandBytes / (bitmap.width * 4));
+    for (int32_t top = 0; top < bitmap.height; top += bandRows) {
+        const int32_t rows = std::min(bandRows, bitmap.height - top);
+        // A view of the image's rows, not a copy.
+        const QImage band(image.constScanLine(top), bitmap.width, rows, image.bytesPerLine(), image.format());
+        const QImage converted = band.convertToFormat(QImage::Format_ARGB32);
+        for (int32_t y = 0; y < rows; ++y) {
+            const auto* source = reinterpret_cast<const QRgb*>(converted.constScanLine(y));
+            uint32_t* out = RowOf(bitmap, top + y);
+            for (int32_t x = 0; x < bitmap.width; ++x) out[x] = OpaqueOverWhite(source[x]);
+        }
+    }
 }
 
 }  // namespace
@@ -137,12 +173,7 @@ Bitmap DecodedTo32Bits(QImage image, Bitmap target) {
         return target;
     }
     if (inTarget && !Is32Bit(format)) {
-        const std::array<uint32_t, 256> lookup = ColourLookup(image);
-        for (int32_t y = 0; y < target.height; ++y) {
-            const uint8_t* source = image.constScanLine(y);
-            auto* out = reinterpret_cast<uint32_t*>(target.bits.data() + static_cast<size_t>(y) * target.bytesPerLine);
-            for (int32_t x = 0; x < target.width; ++x) out[x] = lookup[IndexAt(source, x, format)];
-        }
+        WidenRows(image, target);
         return target;
     }
     target = Bitmap{};  // the decoder made its own image: give the unused block back first
@@ -158,7 +189,18 @@ Bitmap DecodedTo32Bits(QImage image, Bitmap target) {
         bitmap.bits = PixelBuffer::Adopt(bits, static_cast<size_t>(owner->sizeInBytes()), owner);
         return bitmap;
     }
-    return BitmapFromImage(image);
+    Bitmap bitmap = Bitmap::Allocate(image.width(), image.height(), 32);
+    if (ExpandsInPlace(format))
+        WidenRows(image, bitmap);
+    else
+        ConvertRows(image, bitmap);
+    return bitmap;
+}
+
+int64_t SeparateImageBytes(QSize size, QImage::Format format) {
+    if (format == QImage::Format_Invalid || Is32Bit(format)) return 0;
+    const int64_t bitsPerRow = int64_t{size.width()} * QImage::toPixelFormat(format).bitsPerPixel();
+    return (bitsPerRow + 31) / 32 * 4 * size.height();
 }
 
 }  // namespace qsc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/image_io/bmp_header.h"
 #include "platform/image_io/file_bytes.h"
 
 namespace qsc {
@@ -41,34 +42,20 @@ int64_t UncompressedBytes(int64_t width, int64_t height, int64_t bitCount) {
 
 FileOutline BmpOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 26)) return {QSize(), 0, kCutShort};
-    const uint32_t offBits = bytes.Le32(10);
-    const uint32_t headerSize = bytes.Le32(14);
-    int64_t width = 0, height = 0;
-    uint32_t bitCount = 0, compression = 0;
-    if (headerSize == 12) {
-        width = bytes.Le16(18);
-        height = bytes.Le16(20);
-        bitCount = bytes.Le16(24);
-    } else {
-        if (!bytes.Has(0, 34)) return {QSize(), 0, kCutShort};
-        width = static_cast<int32_t>(bytes.Le32(18));
-        height = static_cast<int32_t>(bytes.Le32(22));
-        bitCount = bytes.Le16(28);
-        compression = bytes.Le32(30);
-    }
-    height = height < 0 ? -height : height;  // top-down rows; fits, height came from 32 bits
-    outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(width, 0, INT32_MAX)),
-                              static_cast<int>(std::min<int64_t>(height, INT32_MAX)));
-    if (width <= 0 || height <= 0 || bitCount == 0 || bitCount > 32) {
+    BmpHeader header;
+    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, kCutShort};
+    outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(header.width, 0, INT32_MAX)),
+                              static_cast<int>(std::min<int64_t>(header.height, INT32_MAX)));
+    if (header.width <= 0 || header.height <= 0 || header.bitCount == 0 || header.bitCount > 32) {
         outline.damage = QStringLiteral("The bitmap header is not valid.");
         return outline;
     }
+    const uint32_t compression = header.compression;
     if (compression == 1 || compression == 2) {
-        if (!RleStreamComplete(bytes, offBits, compression == 1)) outline.damage = kCutShort;
+        if (!RleStreamComplete(bytes, header.pixelOffset, compression == 1)) outline.damage = kCutShort;
     } else if (compression == 0 || compression == 3 || compression == 6) {
-        const int64_t pixelBytes = UncompressedBytes(width, height, bitCount);
-        if (pixelBytes < 0 || pixelBytes > bytes.size() - int64_t{offBits}) outline.damage = kCutShort;
+        const int64_t pixelBytes = UncompressedBytes(header.width, header.height, header.bitCount);
+        if (pixelBytes < 0 || pixelBytes > bytes.size() - int64_t{header.pixelOffset}) outline.damage = kCutShort;
     }
     return outline;
 }
@@ -84,10 +71,14 @@ qint64 SkipSubBlocks(const FileBytes& bytes, qint64 at) {
     return -1;
 }
 
+// The picture is the logical screen: a frame that reaches past it is cut at
+// its edges, as the decoder does. A screen side of 0 takes the first frame's
+// extent instead.
 FileOutline GifOutline(const FileBytes& bytes) {
     FileOutline outline;
     if (!bytes.Has(0, 13)) return {QSize(), 0, kCutShort};
-    outline.announced = QSize(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
+    const QSize screen(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
+    outline.announced = screen;
     const uint32_t flags = bytes.U8(10);
     qint64 at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
     bool sawImage = false;
@@ -108,13 +99,17 @@ FileOutline GifOutline(const FileBytes& bytes) {
         } else if (block == 0x2C) {
             if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, kCutShort};
             const QSize frameSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7)));
-            const QSize frame(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
-                              static_cast<int>(bytes.Le16(at + 3)) + frameSize.height());
-            outline.announced = Larger(outline.announced, frame);
-            // Only the first frame is decoded; under "restore previous" the
-            // decoder keeps a 32-bit copy of the area the frame covers.
-            if (!sawImage && restoresPrevious)
-                outline.decoderBytes = int64_t{frameSize.width()} * frameSize.height() * 4;
+            if (!sawImage) {
+                const QSize extent(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
+                                   static_cast<int>(bytes.Le16(at + 3)) + frameSize.height());
+                if (screen.width() == 0) outline.announced.setWidth(extent.width());
+                if (screen.height() == 0) outline.announced.setHeight(extent.height());
+                // Only the first frame is decoded; under "restore previous"
+                // the decoder keeps a 32-bit copy of the area the frame
+                // covers on the screen.
+                const QSize kept = frameSize.boundedTo(outline.announced);
+                if (restoresPrevious) outline.decoderBytes = int64_t{kept.width()} * kept.height() * 4;
+            }
             const uint32_t local = bytes.U8(at + 9);
             at += 10 + ((local & 0x80) ? 3 * (2 << (local & 7)) : 0) + 1;  // + LZW code size
             at = SkipSubBlocks(bytes, at);
@@ -142,6 +137,22 @@ qint64 SkipEntropyData(const FileBytes& bytes, qint64 at) {
         if (bytes.U8(at) != 0xFF) continue;
         const uint32_t next = bytes.U8(at + 1);
         if (next == 0x00 || next == 0xFF || (next >= 0xD0 && next <= 0xD7)) continue;
+        return at;
+    }
+    return -1;
+}
+
+// Moves to the 0xFF of the next marker, past fill bytes and past stray bytes
+// before it (which the decoder skips too, with a warning); -1 at the end.
+qint64 NextMarker(const FileBytes& bytes, qint64 at) {
+    for (; bytes.Has(at, 2); ++at) {
+        if (bytes.U8(at) != 0xFF) continue;
+        const uint32_t next = bytes.U8(at + 1);
+        if (next == 0xFF) continue;  // a fill byte
+        if (next == 0x00) {          // a stuffed zero, no marker
+            ++at;
+            continue;
+        }
         return at;
     }
     return -1;
@@ -178,10 +189,8 @@ FileOutline JpegOutline(const FileBytes& bytes) {
     qint64 frameAt = -1;
     bool progressive = false, firstScan = true;
     while (true) {
-        while (bytes.U8(at) == 0xFF && bytes.U8(at + 1) == 0xFF) ++at;  // fill bytes
-        if (!bytes.Has(at, 2)) return {outline.announced, outline.decoderBytes, kCutShort};
-        if (bytes.U8(at) != 0xFF)
-            return {outline.announced, outline.decoderBytes, QStringLiteral("The JPEG data is damaged.")};
+        at = NextMarker(bytes, at);
+        if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
         const uint32_t marker = bytes.U8(at + 1);
         at += 2;
         if (marker == 0xD9) return outline;  // end of image
@@ -254,7 +263,7 @@ FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
         case ImageKind::Png: return PngOutline(bytes);
         case ImageKind::Unknown: break;
     }
-    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG or bitmap picture.")};
+    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG, PNG or bitmap picture.")};
 }
 
 }  // namespace qsc

@@ -6,8 +6,10 @@
 #include <QImageReader>
 
 #include "platform/image_io/bitmap_image.h"
+#include "platform/image_io/bmp_header.h"
 #include "platform/image_io/decoder_warnings.h"
 #include "platform/image_io/file_structure.h"
+#include "platform/image_io/sixteen_bit_bitmap.h"
 
 namespace qsc {
 
@@ -35,16 +37,16 @@ bool SizeAcceptable(QSize size) {
 
 QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
-// Checks what the headers announce before anything large is allocated.
-QString AnnouncementProblem(const FileOutline& outline) {
-    const QSize size = outline.announced;
+// Checks a picture's size, and the memory it needs with `decoderBytes` more
+// held while it is decoded, before anything large is allocated.
+QString SizeProblem(QSize size, int64_t decoderBytes) {
     if (!size.isValid()) return {};
     if (!HasPixels(size))
         return QStringLiteral("The file announces a picture of %1 pixels: it has no pixels to show.").arg(SizeText(size));
     if (!SizeAcceptable(size))
         return QStringLiteral("The file announces a picture of %1 pixels, which is too large to be opened.")
             .arg(SizeText(size));
-    const int64_t needed = int64_t{size.width()} * size.height() * 4 + outline.decoderBytes;
+    const int64_t needed = int64_t{size.width()} * size.height() * 4 + decoderBytes;
     if (needed > kMaxOpenBytes)
         return QStringLiteral("The picture of %1 pixels would need %2 MiB to be opened, more than the %3 MiB "
                               "one picture may take.")
@@ -60,72 +62,98 @@ struct Decoding {
     QString error;
 };
 
+QString CannotRead(const QIODevice& device) {
+    return QStringLiteral("The file cannot be read: %1").arg(device.errorString());
+}
+
+QString DamageProblem(DecoderWarning warning) {
+    switch (warning) {
+        case DecoderWarning::DataMissing: return QStringLiteral("The picture's data ends early (it is damaged).");
+        case DecoderWarning::DataCorrupt: return QStringLiteral("The picture's data is damaged.");
+        case DecoderWarning::Harmless: break;
+    }
+    return {};
+}
+
 // Runs Qt's decoder. The reader is gone when this returns: a decoder may keep
 // a reference to the image it made, and the picture can adopt that image's
 // memory only once it holds the last one.
-Decoding Decode(QIODevice& device, ImageKind kind) {
+Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
     Decoding decoding;
     if (!device.seek(0)) {
-        decoding.error = QStringLiteral("The file cannot be read: %1").arg(device.errorString());
+        decoding.error = CannotRead(device);
         return decoding;
     }
+    // Listening from the start: reading the headers may warn too.
+    DecoderWarnings warnings;
     QImageReader reader(&device, FormatName(kind));
     reader.setAutoTransform(false);
     reader.setAllocationLimit(static_cast<int>(kMaxOpenBytes >> 20) + 1);
-    const QSize size = reader.size();
+    // Qt's bitmap decoder gives a top-down bitmap a negative height; the
+    // size our own reading of the headers found is the picture's.
+    const QSize size = kind == ImageKind::Bmp ? outline.announced : reader.size();
     if (!SizeAcceptable(size)) {
         decoding.error = QStringLiteral("The picture's header is not valid.");
         return decoding;
     }
     // Where the decoder's pixel format is known in advance, it decodes
     // straight into the memory the picture keeps; its narrower rows are then
-    // widened in place.
+    // widened in place. Otherwise it makes an image of its own, which may
+    // need memory of its own beside the picture (16 bits per channel).
     const QImage::Format format = reader.imageFormat();
-    if (kind != ImageKind::Gif && ExpandsInPlace(format)) {
+    const bool inPlace = kind != ImageKind::Gif && ExpandsInPlace(format);
+    if (!inPlace) {
+        decoding.error = SizeProblem(size, outline.decoderBytes + SeparateImageBytes(size, format));
+        if (!decoding.error.isEmpty()) return decoding;
+    } else {
         decoding.target = AllocateDecodeTarget(size);
         decoding.image = ImageOverBitmap(decoding.target, format);
     }
-    DecoderWarnings warnings;
     if (!reader.read(&decoding.image) || decoding.image.isNull())
         decoding.error = QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString());
-    else if (warnings.SawPrematureEnd())
-        decoding.error = QStringLiteral("The picture's data ends early (it is damaged).");
+    else
+        decoding.error = DamageProblem(warnings.Worst());
     return decoding;
 }
 
-// PNG is read only where asked for: the Open command takes GIF, JPEG and BMP.
-DecodedImage ReadImageDevice(QIODevice& device, bool acceptPng = false) {
+// 16-bit bitmaps are decoded here: Qt's decoder shifts their fields up
+// instead of scaling them, so full white would show as 248.
+bool ReadsSixteenBits(QIODevice& device, BmpHeader& header, PixelMasks& masks) {
+    const FileBytes bytes(device);
+    return ReadBmpHeader(bytes, header) && ReadSixteenBitMasks(bytes, header, masks);
+}
+
+DecodedImage ReadImageDevice(QIODevice& device) {
     // The contents decide the kind of picture, not the file's name.
-    ImageKind kind = SniffImageKind(device);
-    if (kind == ImageKind::Png && !acceptPng) kind = ImageKind::Unknown;
+    const ImageKind kind = SniffImageKind(device);
     const FileOutline outline = ReadFileOutline(device, kind);
-    const QString announcement = AnnouncementProblem(outline);
+    const QString announcement = SizeProblem(outline.announced, outline.decoderBytes);
     if (!announcement.isEmpty()) return Refuse(announcement);
     if (!outline.damage.isEmpty()) return Refuse(outline.damage);
 
-    Decoding decoding = Decode(device, kind);
+    BmpHeader header;
+    PixelMasks masks;
+    if (kind == ImageKind::Bmp && ReadsSixteenBits(device, header, masks)) {
+        Bitmap bitmap = DecodeSixteenBitBitmap(device, header, masks);
+        if (bitmap.bits.empty()) return Refuse(CannotRead(device));
+        return DecodedImage{std::move(bitmap), QString()};
+    }
+
+    Decoding decoding = Decode(device, kind, outline);
     if (!decoding.error.isEmpty()) return Refuse(decoding.error);
     return DecodedImage{DecodedTo32Bits(std::move(decoding.image), std::move(decoding.target)), QString()};
 }
 
 }  // namespace
 
-namespace {
-
-DecodedImage ReadFile(const QString& path, bool acceptPng) {
+DecodedImage ReadImageFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) return Refuse(QStringLiteral("The file does not exist."));
-    if (!file.open(QIODevice::ReadOnly)) return Refuse(QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return Refuse(CannotRead(file));
     if (file.size() == 0) return Refuse(QStringLiteral("The file is empty."));
     if (file.size() > kMaxOpenFileBytes) return Refuse(QStringLiteral("The file is too large to be opened."));
-    return ReadImageDevice(file, acceptPng);
+    return ReadImageDevice(file);
 }
-
-}  // namespace
-
-DecodedImage ReadImageFile(const QString& path) { return ReadFile(path, false); }
-
-DecodedImage ReadScreenshotFile(const QString& path) { return ReadFile(path, true); }
 
 DecodedImage ReadImageBytes(const QByteArray& data) {
     if (data.isEmpty()) return Refuse(QStringLiteral("The file is empty."));

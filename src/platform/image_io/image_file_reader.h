@@ -1,5 +1,5 @@
 #pragma once
-// Opens a GIF, JPEG or BMP file as 32-bit pixels, refusing files that are
+// Opens a GIF, JPEG, PNG or BMP file as 32-bit pixels, refusing files that are
 // missing, damaged, cut short, without pixels, or that would need more memory
 // than one picture may take.
 #include <QByteArray>
@@ -13,7 +13,9 @@ namespace qsc {
 // allocate gigabytes. Opening a picture takes at most kMaxOpenBytes (its
 // 32-bit pixels plus what the decoder holds meanwhile) and a small constant:
 // 64 Mi pixels (e.g. 8192 x 8192), fewer for a JPEG that comes in several
-// scans, whose decoder keeps the whole frame's coefficients; 32767 per side.
+// scans, whose decoder keeps the whole frame's coefficients, and for a PNG of
+// 16 bits per channel, whose decoder makes a 64-bit picture of its own;
+// 32767 per side.
 constexpr int64_t kMaxOpenBytes = int64_t{256} << 20;
 constexpr int64_t kMaxOpenPixels = kMaxOpenBytes / 4;
 constexpr int32_t kMaxOpenSide = 32767;
@@ -24,12 +26,10 @@ struct DecodedImage {
     QString error;  // empty on success, else a sentence saying what is wrong
 };
 
-// Reads the file in small pieces; it is never held whole in memory.
+// Reads the file in small pieces; it is never held whole in memory. The
+// contents decide the kind of picture, not the name.
 DecodedImage ReadImageFile(const QString& path);
 // The same for a file's bytes already in memory.
 DecodedImage ReadImageBytes(const QByteArray& data);
-// The same checks for a screenshot a desktop service saved: PNG, the format
-// desktop portals write, as well as the kinds above.
-DecodedImage ReadScreenshotFile(const QString& path);
 
 }  // namespace qsc

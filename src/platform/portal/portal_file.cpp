@@ -34,7 +34,7 @@ bool IsTemporaryPlace(const QString& path) {
 }
 
 DecodedImage TakeOverPortalFile(const QString& path) {
-    DecodedImage decoded = ReadScreenshotFile(path);
+    DecodedImage decoded = ReadImageFile(path);
     if (IsTemporaryPlace(path)) QFile::remove(path);
     return decoded;
 }
