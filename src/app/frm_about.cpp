@@ -75,7 +75,7 @@ frmabout::frmabout(AboutWindowHost& host)
     // The label's own 32 x 32 hand, its hot spot at the fingertip.
     siteLabel->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
     siteLabel->installEventFilter(this);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate.This will help us to keep the software free."),
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
 

@@ -79,7 +79,7 @@ TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
         {"Label18", "Quenvaris Screen Capture", Twips(2760, 480, 4095, 495), 15.75, true, false},
         {"Label21", SupportAddress(), Twips(3960, 960, 2775, 375), 12, true, false},
         {"Label20", " " + QUrl(QSC_SITE_ROOT).host(), Twips(3720, 1320, 3015, 375), 12, true, true},
-        {"Label2", "Please donate.This will help us to keep the software free.", Twips(3240, 1800, 3615, 495), 9,
+        {"Label2", "Please donate. This will help us to keep the software free.", Twips(3240, 1800, 3615, 495), 9,
          false, false},
     };
     for (const LabelCase& c : cases) {

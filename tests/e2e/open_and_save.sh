@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
 
-app_title=QuenvarisScreenCapture
-preview_only="This picture is for preview purposes only.Only captured images can be saved."
+app_title="Quenvaris Screen Capture"
+preview_only="This picture is for preview purposes only. Only captured images can be saved."
 
 start_program
 expect_save_refused "Nothing To Save" "Please capture or load an image before saving."
@@ -35,7 +35,7 @@ for name in truncated.jpg garbage.gif empty.bmp huge.bmp; do
     done_before=$(state commands)
     click_button Open
     answer_dialog "Open" "$WORK/$name"
-    wait_window "$app_title" >/dev/null
+    wait_message_box "$app_title" >/dev/null
     case "$(state information)" in "$app_title|$name could not be opened as a picture."*) ;;
         *) fail "$name: information box says '$(state information)'" ;; esac
     xdotool key Return
