@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -22,12 +21,11 @@ namespace {
 
 constexpr int kTimer1IntervalMs = 4000;
 
-QFont ArialFont(double points, bool boldItalic, bool underline = false) {
+QFont ArialFont(double points, bool boldItalic) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(boldItalic);
     font.setItalic(boldItalic);
-    font.setUnderline(underline);
     return font;
 }
 
@@ -70,11 +68,11 @@ frmabout::frmabout(AboutWindowHost& host)
     Label18 = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
                         TwipsRect(2760, 480, 4095, 495), ArialFont(15.75, true));
     Label21 = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
-    siteLabel = MakeLabel(this, "Label20", QStringLiteral(" ") + SiteHost(), TwipsRect(3720, 1320, 3015, 375),
-                        ArialFont(12, true, true));
-    // The label's own 32 x 32 hand, its hot spot at the fingertip.
-    siteLabel->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
-    siteLabel->installEventFilter(this);
+    siteLabel = new SiteLinkLabel(this);
+    siteLabel->setGeometry(TwipsRect(3720, 1320, 3015, 375));
+    siteLabel->setWordWrap(true);
+    siteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(siteLabel, &SiteLinkLabel::Click, this, &frmabout::SiteLabelClick);
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
@@ -104,21 +102,6 @@ void frmabout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), background_);
-}
-
-bool frmabout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != siteLabel) return QWidget::eventFilter(watched, event);
-    // A click: a left press on the label and the release over it.
-    if (event->type() == QEvent::MouseButtonPress) {
-        label20Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        const bool click = label20Pressed_ && release->button() == Qt::LeftButton &&
-                           siteLabel->rect().contains(release->position().toPoint());
-        label20Pressed_ = false;
-        if (click) SiteLabelClick();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace qsc

@@ -12,6 +12,7 @@ class QTimer;
 
 namespace qsc {
 
+class SiteLinkLabel;
 class SkinButton;
 
 // What the About window needs from the program.
@@ -40,19 +41,17 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label18 = nullptr;
     QLabel* Label21 = nullptr;
-    QLabel* siteLabel = nullptr;
+    SiteLinkLabel* siteLabel = nullptr;  // Label20
     QLabel* Label2 = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CentreOnScreen();
 
     AboutWindowHost& host_;
     QPixmap background_;
-    bool label20Pressed_ = false;
 };
 
 }  // namespace qsc
