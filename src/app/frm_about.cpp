@@ -2,10 +2,10 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QTransform>
 
 #include "app/site_links.h"
 #include "app/twips_rect.h"
@@ -21,13 +21,14 @@ namespace qsc {
 namespace {
 
 constexpr int kTimer1IntervalMs = 4000;
+// The background picture's thin frame, 0x743C00.
+constexpr QRgb kFrameColour = qRgb(0, 60, 116);
 
-QFont ArialFont(double points, bool boldItalic, bool underline = false) {
+QFont ArialFont(double points, bool boldItalic) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(boldItalic);
     font.setItalic(boldItalic);
-    font.setUnderline(underline);
     return font;
 }
 
@@ -49,6 +50,30 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
+QRegion PanelShape(const QImage& panel, QRgb frame) {
+    if (panel.isNull()) return QRegion();
+    const QRgb outside = panel.pixel(0, 0);
+    const int dr = qRed(frame) - qRed(outside), dg = qGreen(frame) - qGreen(outside),
+              db = qBlue(frame) - qBlue(outside);
+    const int reach = dr * dr + dg * dg + db * db;
+    if (reach == 0) return QRegion(panel.rect());
+    // How far a pixel lies from the outside colour towards the frame's,
+    // compared with half the way: twice its projection against the whole.
+    const auto framed = [&](QRgb p) {
+        const int along = (qRed(p) - qRed(outside)) * dr + (qGreen(p) - qGreen(outside)) * dg +
+                          (qBlue(p) - qBlue(outside)) * db;
+        return 2 * along >= reach;
+    };
+    QRegion shape;
+    for (int y = 0; y < panel.height(); ++y) {
+        int left = 0, right = panel.width() - 1;
+        while (left <= right && !framed(panel.pixel(left, y))) ++left;
+        while (right >= left && !framed(panel.pixel(right, y))) --right;
+        if (left <= right) shape += QRect(left, y, right - left + 1, 1);
+    }
+    return shape;
+}
+
 frmabout::frmabout(AboutWindowHost& host)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       host_(host),
@@ -60,6 +85,23 @@ frmabout::frmabout(AboutWindowHost& host)
     // The main window's closing ends the program, not this window's.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(TwipsRect(0, 0, 7725, 3255).size());
+    // The picture's rounded corners: the window takes the shape of its frame,
+    // so the desktop shows beside the corners, however the desktop is drawn.
+    QImage panel = background_.toImage().convertToFormat(QImage::Format_RGB32);
+    QRegion shape = PanelShape(panel, kFrameColour);
+    if (!panel.isNull()) {
+        // What is cut away takes the frame's colour: scaled up for a larger
+        // interface, the frame's edge then blends with itself, not with a
+        // light fringe of the cut-away corners.
+        QPainter recolour(&panel);
+        for (const QRect& cut : QRegion(panel.rect()) - shape) recolour.fillRect(cut, QColor(kFrameColour));
+        recolour.end();
+        background_ = QPixmap::fromImage(panel);
+    }
+    if (!panel.isNull() && panel.size() != size()) {
+        shape = QTransform::fromScale(double(width()) / panel.width(), double(height()) / panel.height()).map(shape);
+    }
+    setMask(shape);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -70,12 +112,12 @@ frmabout::frmabout(AboutWindowHost& host)
     Label18 = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
                         TwipsRect(2760, 480, 4095, 495), ArialFont(15.75, true));
     Label21 = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
-    siteLabel = MakeLabel(this, "Label20", QStringLiteral(" ") + SiteHost(), TwipsRect(3720, 1320, 3015, 375),
-                        ArialFont(12, true, true));
-    // The label's own 32 x 32 hand, its hot spot at the fingertip.
-    siteLabel->setCursor(QCursor(QPixmap(QStringLiteral(":/pictures/hand-cursor.png")), 10, 0));
-    siteLabel->installEventFilter(this);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate.This will help us to keep the software free."),
+    siteLabel = new SiteLinkLabel(this);
+    siteLabel->setGeometry(TwipsRect(3720, 1320, 3015, 375));
+    siteLabel->setWordWrap(true);
+    siteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(siteLabel, &SiteLinkLabel::Click, this, &frmabout::SiteLabelClick);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
 
@@ -104,21 +146,6 @@ void frmabout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), background_);
-}
-
-bool frmabout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != siteLabel) return QWidget::eventFilter(watched, event);
-    // A click: a left press on the label and the release over it.
-    if (event->type() == QEvent::MouseButtonPress) {
-        label20Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* release = static_cast<QMouseEvent*>(event);
-        const bool click = label20Pressed_ && release->button() == Qt::LeftButton &&
-                           siteLabel->rect().contains(release->position().toPoint());
-        label20Pressed_ = false;
-        if (click) SiteLabelClick();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace qsc

@@ -1,10 +1,13 @@
 #pragma once
 // frmabout: the About window, which is also the start-up splash. A borderless
-// panel out of the task bar, centred on the screen, with the product's name,
+// panel out of the task bar, shaped like its picture's rounded frame (the
+// desktop shows beside the corners), centred on the screen, with the product's name,
 // a picture, the support address, the site's address (a click opens the site)
 // and a request for donations. Timer1 closes it 4000 ms after it was created
 // and shows the main window.
+#include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +15,14 @@ class QTimer;
 
 namespace qsc {
 
+class SiteLinkLabel;
 class SkinButton;
+
+// The shape of a framed panel picture, in its pixels: each row from the first
+// to the last pixel that is at least half of the way from the colour outside
+// the frame (the top-left pixel's) to the frame's colour. The corners outside
+// a rounded frame are left out; a picture without them gives its rectangle.
+QRegion PanelShape(const QImage& panel, QRgb frame);
 
 // What the About window needs from the program.
 class AboutWindowHost {
@@ -40,19 +50,17 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label18 = nullptr;
     QLabel* Label21 = nullptr;
-    QLabel* siteLabel = nullptr;
+    SiteLinkLabel* siteLabel = nullptr;  // Label20
     QLabel* Label2 = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CentreOnScreen();
 
     AboutWindowHost& host_;
     QPixmap background_;
-    bool label20Pressed_ = false;
 };
 
 }  // namespace qsc

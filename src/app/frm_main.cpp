@@ -1,13 +1,12 @@
 #include "app/frm_main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
@@ -35,29 +34,6 @@ namespace qsc {
 namespace {
 constexpr double kClientWidthTwips = 10050;
 constexpr double kClientHeightTwips = 5115;
-
-QLabel* MakeSiteLabel(QWidget* toolbar) {
-    auto* label = new QLabel(" " + QUrl(SiteRoot()).host(), toolbar);
-    label->setObjectName("Label20");
-    label->setGeometry(TwipsRect(0, 0, 3015, 375));
-    QFont font("Arial", 12);
-    font.setBold(true);
-    font.setItalic(true);
-    font.setUnderline(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
-    label->setPalette(palette);
-    label->setForegroundRole(QPalette::WindowText);  // inside a toolbar it would take ButtonText
-    label->setAutoFillBackground(false);
-    label->setCursor(Qt::PointingHandCursor);
-    // The label lies beneath the toolbar's buttons, as a label lies beneath
-    // the controls of its container: the buttons' icons and captions are
-    // drawn over it, and it takes no clicks (none is bound to it).
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->lower();
-    return label;
-}
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -83,9 +59,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     captureSourceField_->setGeometry(TwipsRect(9960, 0, 1095, 375));
     captureSourceField_->setVisible(false);
     ShowCaptureSource(CaptureSource::None);
-    siteLabel_ = MakeSiteLabel(toolbar_);
+    // Label20 shows the site's address in the toolbar's free space and
+    // opens the site, as the About window's does.
+    connect(toolbar_->SiteLink(), &SiteLinkLabel::Click, this, [this] { OpenLink(HomePageUrl()); });
     donateButton_ = PlaceDonateButton(toolbar_);
-    connect(donateButton_, &SkinButton::Click, this, [this] { OpenLink(DonatePageUrl()); });
+    // While the toolbar is too narrow for the Donate button, its "»" menu
+    // offers the button's entry, which does what a click on it does.
+    const auto openDonationPage = [this] { OpenLink(DonatePageUrl()); };
+    connect(donateButton_, &SkinButton::Click, this, openDonationPage);
+    connect(toolbar_->AddPlacedControl(donateButton_, donateButton_->Props().Caption), &QAction::triggered, this,
+            openDonationPage);
 
     grabber_ = std::make_unique<X11Grabber>();
     // The sound server is reached now, off the interface thread, so the

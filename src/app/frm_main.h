@@ -17,7 +17,6 @@
 #include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 
-class QLabel;
 class QLineEdit;
 class QMdiArea;
 
@@ -121,7 +120,6 @@ private:
 
     MainToolbar* toolbar_ = nullptr;
     QLineEdit* captureSourceField_ = nullptr;  // Text1: the source's number, hidden
-    QLabel* siteLabel_ = nullptr;
     SkinButton* donateButton_ = nullptr;
     QMdiArea* workspace_ = nullptr;
     QPointer<frmPreview> preview_;

@@ -12,9 +12,9 @@
 
 namespace qsc {
 
-inline const QString kApplicationTitle = QStringLiteral("QuenvarisScreenCapture");
+inline const QString kApplicationTitle = QStringLiteral("Quenvaris Screen Capture");
 inline const QString kPreviewOnlyText =
-    QStringLiteral("This picture is for preview purposes only.Only captured images can be saved.");
+    QStringLiteral("This picture is for preview purposes only. Only captured images can be saved.");
 inline const QString kNothingToSaveTitle = QStringLiteral("Nothing To Save");
 inline const QString kNothingToSaveText = QStringLiteral("Please capture or load an image before saving.");
 

@@ -18,6 +18,7 @@
 #include "app/frm_main.h"
 #include "app/frm_preview.h"
 #include "app/main_toolbar.h"
+#include "app/site_links.h"
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {
@@ -173,10 +174,20 @@ void TestStateReporter::Write() {
     out << "preview_visible=" << (preview->isVisible() ? 1 : 0) << "\n";
     out << "preview_global=" << RectText(PreviewRect(preview, DeviceTopLeft(client, preview))) << "\n";
     out << "workspace_global=" << RectText(GlobalRect(client, main.Workspace()->viewport())) << "\n";
+    // The toolbar's buttons that show (a narrow toolbar hides the last ones),
+    // its "»" button and the site's link while they show.
+    const MainToolbar* toolbar = main.Toolbar();
     for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
-        if (const QToolButton* button = main.Toolbar()->Button(entry.key)) {
+        const QToolButton* button = toolbar->Button(entry.key);
+        if (button != nullptr && !button->isHidden()) {
             out << "button." << entry.key << "=" << RectText(GlobalRect(client, button)) << "\n";
         }
+    }
+    if (!toolbar->MoreButton()->isHidden()) {
+        out << "toolbar_more=" << RectText(GlobalRect(client, toolbar->MoreButton())) << "\n";
+    }
+    if (!toolbar->SiteLink()->isHidden()) {
+        out << "site_link=" << RectText(GlobalRect(client, toolbar->SiteLink())) << "\n";
     }
     out.flush();
     file.commit();

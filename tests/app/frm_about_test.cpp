@@ -79,7 +79,7 @@ TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
         {"Label18", "Quenvaris Screen Capture", Twips(2760, 480, 4095, 495), 15.75, true, false},
         {"Label21", SupportAddress(), Twips(3960, 960, 2775, 375), 12, true, false},
         {"Label20", " " + QUrl(QSC_SITE_ROOT).host(), Twips(3720, 1320, 3015, 375), 12, true, true},
-        {"Label2", "Please donate.This will help us to keep the software free.", Twips(3240, 1800, 3615, 495), 9,
+        {"Label2", "Please donate. This will help us to keep the software free.", Twips(3240, 1800, 3615, 495), 9,
          false, false},
     };
     for (const LabelCase& c : cases) {
@@ -126,6 +126,77 @@ TEST(AboutWindow, BackgroundIsAFramedWarmGradientOfTheWindowsSize) {
     EXPECT_GT(bottom.blue(), 200);
     EXPECT_GT(bottom.red(), bottom.blue());
     for (int y = 2; y < 214; ++y) EXPECT_GE(picture.pixelColor(257, y).blue(), picture.pixelColor(257, y + 1).blue());
+}
+
+struct ShapeCase {
+    const char* what;
+    QRgb edge;          // the colour of the pixel just left of the framed block
+    QRegion expected;   // within the 20 x 10 picture
+};
+
+TEST(PanelShape, LeavesOutWhatLiesOutsideTheFrameRowByRow) {
+    // White around a block of the frame's colour at 3..16 x 2..7; one pixel
+    // left of the block's row 4 is a blend of the two colours.
+    const QRgb frame = qRgb(0, 60, 116);
+    const auto blend = [&](double towardsFrame) {
+        return qRgb(qRound(255 + (0 - 255) * towardsFrame), qRound(255 + (60 - 255) * towardsFrame),
+                    qRound(255 + (116 - 255) * towardsFrame));
+    };
+    const QRegion block(QRect(3, 2, 14, 6));
+    const std::vector<ShapeCase> cases = {
+        {"outside colour", qRgb(255, 255, 255), block},
+        {"blend short of half way", blend(0.45), block},
+        {"blend past half way", blend(0.55), block + QRect(2, 4, 1, 1)},
+        {"frame colour", frame, block + QRect(2, 4, 1, 1)},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage panel(20, 10, QImage::Format_RGB32);
+        panel.fill(Qt::white);
+        for (int y = 2; y < 8; ++y) {
+            for (int x = 3; x < 17; ++x) panel.setPixel(x, y, frame);
+        }
+        panel.setPixel(2, 4, c.edge);
+        EXPECT_EQ(PanelShape(panel, frame), c.expected);
+    }
+    // A picture that is all frame has no corners to leave out.
+    QImage plain(20, 10, QImage::Format_RGB32);
+    plain.fill(frame);
+    EXPECT_EQ(PanelShape(plain, frame), QRegion(0, 0, 20, 10));
+}
+
+TEST(AboutWindow, TakesTheShapeOfItsRoundedFrame) {
+    RecordingHost host;
+    frmabout window(host);
+    const QImage picture =
+        QImage(QStringLiteral(":/pictures/about-background.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), picture.size());  // 96 DPI offscreen: one picture pixel per window pixel
+    const QRegion shape = window.mask();
+    const int w = picture.width(), h = picture.height();
+    ASSERT_TRUE(shape.contains(QPoint(w / 2, h / 2))) << "the window has no shape";
+    // The window's corners are cut away, up to the frame; every pixel of the
+    // frame's colour and the inside of the panel stay.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(2, 1),
+                                QPoint(1, 2), QPoint(w - 3, h - 2)}) {
+        EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
+    }
+    int cut = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == qRgb(0, 60, 116)) {
+                EXPECT_TRUE(shape.contains(QPoint(x, y))) << x << "," << y;
+            }
+            if (shape.contains(QPoint(x, y))) continue;
+            ++cut;
+            // Only the corners are cut, and the shape is the same at each.
+            const bool inCorner = (x < 12 || x >= w - 12) && (y < 12 || y >= h - 12);
+            EXPECT_TRUE(inCorner) << x << "," << y;
+            EXPECT_FALSE(shape.contains(QPoint(w - 1 - x, y)) || shape.contains(QPoint(x, h - 1 - y)))
+                << x << "," << y;
+        }
+    }
+    EXPECT_GT(cut, 4 * 6);
 }
 
 TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -14,9 +13,7 @@
 #include "app/frm_main.h"
 #include "app/main_toolbar.h"
 #include "button/skin_button.h"
-#include "platform/raster/color.h"
 #include "platform/screen/units.h"
-#include "platform/system_colors.h"
 #include "support/fake_opener.h"
 
 namespace qsc {
@@ -98,51 +95,6 @@ TEST(MainWindow, LinkButtonsOpenTheirPagesThroughTheOpenerAndChangeNothingElse) 
                                         {site + "/index.php?option=com_user&task=register"}}));
     EXPECT_TRUE(window.calls.empty());
     EXPECT_EQ(window.CaptureSourceMode(), "Text1");
-}
-
-TEST(MainWindow, SiteLabelLiesBeneathTheButtonsAndLetsTheirClicksThrough) {
-    RecordingMain window;
-    window.show();
-    QApplication::processEvents();
-    auto* label = window.findChild<QLabel*>("Label20");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), " " + QUrl(QSC_SITE_ROOT).host());
-    EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(label->palette().color(label->foregroundRole()), ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
-    EXPECT_TRUE(label->font().bold() && label->font().italic() && label->font().underline());
-    // Where the label lies over the first button, the click goes to the button.
-    QToolButton* capture = window.Toolbar()->Button("Capture");
-    const QRect overlap = label->geometry() & capture->geometry();
-    ASSERT_FALSE(overlap.isEmpty());
-    EXPECT_EQ(window.Toolbar()->childAt(overlap.center()), capture);
-
-    // Every pixel the button paints opaquely (its icon and caption, found by
-    // painting it alone on a transparent image) looks the same with the
-    // label as without it; the label still shows where the button leaves
-    // the toolbar bare.
-    const QRect area = capture->geometry();
-    QImage alone(area.size(), QImage::Format_ARGB32_Premultiplied);
-    alone.fill(Qt::transparent);
-    capture->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
-    label->hide();
-    const QImage without = window.Toolbar()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    label->show();
-    const QImage with = window.Toolbar()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(with.size(), alone.size());
-    ASSERT_EQ(without.size(), alone.size());
-    int buttonPixels = 0, labelPixels = 0;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (qAlpha(alone.pixel(x, y)) == 255) {
-                ++buttonPixels;
-                ASSERT_EQ(with.pixel(x, y), without.pixel(x, y)) << "the label covers the button at " << x << "," << y;
-            } else if (with.pixel(x, y) != without.pixel(x, y)) {
-                ++labelPixels;
-            }
-        }
-    }
-    EXPECT_GT(buttonPixels, 100);
-    EXPECT_GT(labelPixels, 0);
 }
 
 TEST(MainWindow, StartsWithItsClientSizeAndCaptionAndHiddenText1) {

@@ -178,7 +178,7 @@ TEST_F(Commands, FailedSaveSaysWhatFailedAndLeavesTheFolderAlone) {
     prompts.answers = {Path("folder.bmp")};
     SaveImage(windows, prompts);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_EQ(prompts.messages[0].first, "Quenvaris Screen Capture");
     EXPECT_TRUE(prompts.messages[0].second.startsWith("The picture could not be saved."));
     EXPECT_TRUE(QFileInfo(Path("folder.bmp")).isDir());
 }
@@ -222,9 +222,9 @@ TEST_P(OpenedPicture, IsShownForViewingAndCannotBeSaved) {
     SaveImage(windows, prompts);
     EXPECT_EQ(prompts.dialogs, 1);  // only the open dialog
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_EQ(prompts.messages[0].first, "Quenvaris Screen Capture");
     EXPECT_EQ(prompts.messages[0].second,
-              "This picture is for preview purposes only.Only captured images can be saved.");
+              "This picture is for preview purposes only. Only captured images can be saved.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenedPicture,
@@ -253,7 +253,7 @@ TEST_F(Commands, UnreadableFileIsReportedAndChangesNothing) {
     prompts.answers = {Path("cut.jpg")};
     OpenImage(windows, prompts);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].first, "QuenvarisScreenCapture");
+    EXPECT_EQ(prompts.messages[0].first, "Quenvaris Screen Capture");
     EXPECT_TRUE(prompts.messages[0].second.startsWith("cut.jpg could not be opened as a picture."));
     EXPECT_EQ(windows.source, CaptureSource::Screen);
     EXPECT_TRUE(windows.preview.SharesWith(before));

@@ -4,7 +4,8 @@
 # and the main window appears. A click on its address, "Help", "Home",
 # "Register" and the Donate button hand their pages to the desktop's opener
 # (a fake xdg-open first on PATH records them). "About" shows it again;
-# closing the main window ends the program. The splash is also checked at
+# closing the main window ends the program. The splash's corners outside its
+# rounded frame show the desktop behind it. The splash is also checked at
 # interface scales 1.5 and 2.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
@@ -27,7 +28,13 @@ restore_dpi() {
         xprop -root -remove RESOURCE_MANAGER
     fi
 }
-trap 'restore_dpi; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# A desktop of one known colour, which the splash's corners must show.
+ROOT_COLOUR='#20A040'
+read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+/usr/bin/convert -size "${screen_w}x${screen_h}" "xc:$ROOT_COLOUR" "$WORK/root.png"
+/usr/bin/convert -size "${screen_w}x${screen_h}" xc:black "$WORK/black.png"
+set_root_picture "$WORK/root.png"
+trap 'restore_dpi; set_root_picture "$WORK/black.png"; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 # Keeps a screenshot for a person to look at when QSC_E2E_ARTIFACTS names a folder.
 save_artifact() { [ -z "${QSC_E2E_ARTIFACTS:-}" ] || cp "$1" "$QSC_E2E_ARTIFACTS/$2"; }
@@ -72,6 +79,22 @@ splash_shot() {
     fail "the splash's frame is $colour"
 }
 
+# Fails unless the splash's picture $1 (taken at scale $2) shows the desktop
+# at each corner outside its rounded frame: a square 3 interface pixels wide
+# in each corner is all of the desktop's colour.
+check_splash_corners() {
+    local n w h corner
+    n=$(awk -v s="$2" 'BEGIN { printf "%d", 3 * s }')
+    IFS=, read -r _ _ w h <<<"$SPLASH_RECT"
+    /usr/bin/convert -size "${n}x$n" "xc:$ROOT_COLOUR" "$WORK/desktop-corner.png"
+    for corner in "0,0" "$((w - n)),0" "0,$((h - n))" "$((w - n)),$((h - n))"; do
+        crop "$1" "$WORK/corner.png" "$corner,$n,$n"
+        [ "$(different_pixels "$WORK/corner.png" "$WORK/desktop-corner.png")" = 0 ] ||
+            fail "scale $2: the splash's corner at $corner does not show the desktop:" \
+                "$(/usr/bin/convert "$WORK/corner.png" -unique-colors txt:- | tail -n +2 | awk '{ print $3 }' | tr '\n' ' ')"
+    done
+}
+
 check_splash_place() {
     local id=$1 scale=$2 x y w h sw sh ew eh
     read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
@@ -108,6 +131,7 @@ IFS=, read -r sx sy _ _ <<<"$SPLASH_RECT"
 # loaded machine.
 xdotool mousemove $((sx + 248 + 40)) $((sy + 88 + 12)) click 1
 splash_shot splash.png 0 "$PROGRAM_PID"
+check_splash_corners "$WORK/splash.png" 1
 save_artifact "$WORK/splash.png" about-splash.png
 wait_opened 1
 home=$(opened_pages | sed -n 1p)
@@ -176,9 +200,10 @@ for dpi in 144 192; do
     wait_window_still "$id"
     check_splash_place "$id" "$scale"
     splash_shot "splash-$dpi.png" 1 "$pid"
+    check_splash_corners "$WORK/splash-$dpi.png" "$scale"
     save_artifact "$WORK/splash-$dpi.png" "about-splash-$dpi.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 done
 restore_dpi
-echo "ok: splash alone for ${shown_after} s, pages opened, About shown again and closed by itself"
+echo "ok: splash alone for ${shown_after} s, its corners showing the desktop, pages opened, About shown again and closed by itself"
