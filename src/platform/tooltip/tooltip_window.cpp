@@ -13,6 +13,7 @@
 
 #include "platform/leave_tracking/pointer_position.h"
 #include "platform/system_colors.h"
+#include "platform/tooltip/balloon_pixels.h"
 
 namespace qsc {
 
@@ -181,8 +182,13 @@ void TooltipWindow::ShowAt(QPoint pointer) {
     placement_ = PlaceTooltip(BodySize(), pointer, area, balloon_);
     setGeometry(placement_.window);
     if (balloon_) {
-        setMask(QRegion(BalloonOutline(placement_).toFillPolygon().toPolygon()));
+        // The shape holds the whole outline: a mask of the filled outline
+        // alone would leave out the line's pixels on the right and bottom
+        // edges and along the tail.
+        outlinePixels_ = BalloonOutlinePixels(placement_).ToQRegion();
+        setMask(BalloonShapePixels(placement_).ToQRegion());
     } else {
+        outlinePixels_ = QRegion();
         clearMask();
     }
     show();
@@ -197,9 +203,11 @@ void TooltipWindow::paintEvent(QPaintEvent*) {
     const QColor text = TextColor();
     if (balloon_) {
         painter.fillRect(rect(), back);
+        // The outline's own pixels, the ones the window's shape is made of:
+        // at a scale factor above 1 each becomes a block of device pixels
+        // that the shape covers exactly.
+        for (const QRect& pixels : outlinePixels_) painter.fillRect(pixels, text);
         painter.setPen(text);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(BalloonOutline(placement_));
     } else {
         painter.fillRect(rect(), back);
         painter.setPen(text);

@@ -8,6 +8,7 @@
 // the focus, shows while its window is inactive, and goes away with its owner.
 #include <QColor>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -77,6 +78,7 @@ private:
     std::optional<Color> textColor_;
     std::optional<Color> backColor_;
     TooltipPlacement placement_;
+    QRegion outlinePixels_;  // balloons: the outline's pixels at the current placement
     bool popped_ = false;  // hidden by a press or the display time until the pointer leaves
     QTimer wakeUp_;
     QTimer displayTime_;
