@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "input_test_support.h"
 
 namespace qsc {
@@ -43,6 +45,36 @@ TEST_F(SkinButtonInput, PressDraggedOutAndReleasedOutsideRaisesNoClick) {
     b.PointerAway();
     EXPECT_EQ(b.Events(), (Log{"MouseEnter", "MouseLeave"}));
     EXPECT_EQ(b.button->State().PaintState, paint_state::Normal);
+}
+
+TEST_F(SkinButtonInput, PressDraggedOutGivesOneLeaveWhenTheLeaveComesBeforeOrDuringTheRelease) {
+    struct Case {
+        const char* name;
+        std::function<void(LiveButton&)> pointerLeaves;
+    };
+    for (const Case& c : {
+             // The control's leave is handled, and its notice waits, before the release.
+             Case{"leave handled before the release",
+                  [](LiveButton& b) { QTest::mouseMove(b.container.get(), QPoint(5, 5)); }},
+             // The leave is still on its way and the release's own handling of
+             // pending events meets it, as after a release outside the window.
+             Case{"leave met by the release",
+                  [](LiveButton& b) { QCursor::setPos(b.container->mapToGlobal(QPoint(5, 5))); }},
+         }) {
+        SCOPED_TRACE(c.name);
+        LiveButton b;
+        b.PointerOver();
+        b.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, kInside);
+        c.pointerLeaves(b);
+        b.Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, kOutside);
+        LiveButton::Settle();
+        EXPECT_EQ(b.Events(), (Log{"MouseEnter", "MouseLeave"}));
+        EXPECT_EQ(b.button->State().PaintState, paint_state::Normal);
+        // The next crossing is one enter and one leave again.
+        b.PointerOver();
+        b.PointerAway();
+        EXPECT_EQ(b.Events(), (Log{"MouseEnter", "MouseLeave", "MouseEnter", "MouseLeave"}));
+    }
 }
 
 TEST_F(SkinButtonInput, ReleaseInACutCornerOfTheShapeRaisesNoClick) {

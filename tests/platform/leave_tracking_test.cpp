@@ -1,6 +1,7 @@
 // Leave tracking: the service registry (lookup, removal), one leave notice
-// per request, at once when the pointer is already outside, by the window's
-// leave events or by looking at the pointer.
+// per request, at once when the pointer is already outside (but never twice
+// for one departure), by the window's leave events or by looking at the
+// pointer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -100,6 +101,39 @@ TEST_P(LeaveTracking, ARequestWhileOutsideIsAnsweredAtOnce) {
     EXPECT_FALSE(LeaveTracker::Instance().IsPending(&window));
     Settle();
     EXPECT_EQ(window.notices, 1);
+}
+
+TEST_P(LeaveTracking, EachDepartureIsReportedOnce) {
+    const auto leave = [&](int notices) {
+        QCursor::setPos(10, 10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.notices >= notices; }, 2000));
+        Settle();
+        EXPECT_EQ(window.notices, notices);
+    };
+    QCursor::setPos(130, 120);
+    Settle();
+    ASSERT_TRUE(Request());
+    leave(1);
+    // Asked again with the pointer still outside (as a button does at a
+    // release): this departure was reported, so no second notice comes.
+    ASSERT_TRUE(Request());
+    Settle();
+    EXPECT_EQ(window.notices, 1);
+    EXPECT_FALSE(LeaveTracker::Instance().IsPending(&window));
+    // The pointer comes back: its next departure is reported.
+    QCursor::setPos(130, 120);
+    Settle();
+    ASSERT_TRUE(Request());
+    leave(2);
+    // A crossing quicker than the window's leave: the window heard of the
+    // arrival, and the pointer is outside again by the time of the request.
+    QCursor::setPos(130, 120);
+    Settle();
+    ASSERT_TRUE(window.underMouse());
+    QCursor::setPos(10, 10);
+    ASSERT_TRUE(Request());
+    Settle();
+    EXPECT_EQ(window.notices, 3);
 }
 
 TEST_P(LeaveTracking, ARequestWithoutTheLeaveFlagDoesNothing) {

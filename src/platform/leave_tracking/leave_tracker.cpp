@@ -22,6 +22,11 @@ LeaveTracker::LeaveTracker() {
 
 void LeaveTracker::DropGone() {
     std::erase_if(pending_, [](const Pending& p) { return p.window == nullptr; });
+    std::erase_if(reported_, [](const QPointer<QWidget>& w) { return w == nullptr; });
+}
+
+bool LeaveTracker::Reported(const QWidget* window) const {
+    return std::find(reported_.begin(), reported_.end(), window) != reported_.end();
 }
 
 bool LeaveTracker::IsPending(const QWidget* window) const {
@@ -34,10 +39,18 @@ void LeaveTracker::Request(QWidget* window, Watch watch) {
     DropGone();
     std::erase_if(pending_, [window](const Pending& p) { return p.window == window; });
     if (!PointerOverWindow(*window)) {
-        // Already outside: the notice comes at once, and the request is used up.
-        QCoreApplication::postEvent(window, new QEvent(MouseLeaveNoticeEvent()));
+        // Already outside: the notice comes at once, and the request is used
+        // up. A departure already reported is not reported again: when the
+        // window's last notice was posted and the pointer has not come over
+        // it since (Qt has not told the window of an arrival), that notice
+        // stands for this request too, whether it is still on its way or
+        // was delivered already.
+        if (Reported(window) && !window->underMouse()) return;
+        Notify(window);
         return;
     }
+    // The pointer is over the window: the next leave is a new departure.
+    std::erase(reported_, window);
     pending_.push_back(Pending{window, watch});
     if (watch == Watch::LeaveEvents) {
         window->removeEventFilter(this);
@@ -49,6 +62,11 @@ void LeaveTracker::Request(QWidget* window, Watch watch) {
 
 void LeaveTracker::Answer(QWidget* window) {
     std::erase_if(pending_, [window](const Pending& p) { return p.window == window; });
+    Notify(window);
+}
+
+void LeaveTracker::Notify(QWidget* window) {
+    if (!Reported(window)) reported_.emplace_back(window);
     QCoreApplication::postEvent(window, new QEvent(MouseLeaveNoticeEvent()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The state behind the two tracking services: the pending leave requests,
-// one per window, and how each learns that the pointer left.
+// one per window, how each learns that the pointer left, and the windows
+// whose departure was reported last (one notice per departure).
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -19,6 +20,8 @@ public:
     static LeaveTracker& Instance();
 
     // Asks for one leave notice for the window (replacing a pending request).
+    // With the pointer already outside the notice is posted at once, unless
+    // this departure was reported already.
     void Request(QWidget* window, Watch watch);
     // Whether a request of the window is pending.
     bool IsPending(const QWidget* window) const;
@@ -36,10 +39,15 @@ private:
         Watch watch;
     };
     void Answer(QWidget* window);  // posts the notice and drops the request
+    void Notify(QWidget* window);  // posts the notice and marks the departure reported
+    bool Reported(const QWidget* window) const;
     void Poll();
     void DropGone();
 
     std::vector<Pending> pending_;
+    // Windows whose last notice was posted with no arrival of the pointer
+    // seen since.
+    std::vector<QPointer<QWidget>> reported_;
     QTimer poll_;
 };
 

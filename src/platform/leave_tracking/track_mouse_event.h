@@ -2,7 +2,8 @@
 // Mouse-leave tracking: a window asks for one leave notice (the posted event
 // MouseLeaveNoticeEvent()) for the moment the pointer leaves it. The request
 // is used up by its notice; a new request replaces a pending one; a request
-// made while the pointer is already outside is answered at once.
+// made while the pointer is already outside is answered at once, unless the
+// notice of that departure was posted already: one notice per departure.
 #include <cstdint>
 
 class QWidget;
