@@ -235,6 +235,8 @@ private:
     bool containerDefault_ = false;
     bool containerCancel_ = false;
     bool releaseEndsDoubleClick_ = false;
+    // A left press or a Space press is held: its release is still to come.
+    bool pressHeld_ = false;
     // --- end of input, hover tracking and tooltip ----------------------------
 };
 

@@ -54,6 +54,7 @@ void Handle(Steps&& steps) {
 void SkinButton::MouseDown(int32_t button) {
     Handle([&] {
         if (button != 1) return;
+        pressHeld_ = true;
         state_.PaintState = paint_state::Pressed;
         Refresh();
     });
@@ -62,6 +63,7 @@ void SkinButton::MouseDown(int32_t button) {
 void SkinButton::MouseUp(int32_t button, bool releasedOverControl) {
     Handle([&] {
         if (button == 1) {
+            pressHeld_ = false;
             if (props_.ButtonType == 1 && !props_.Value) {
                 // This release checks the button: it stays pressed, no Click.
                 state_.PaintState = paint_state::Pressed;
@@ -98,6 +100,7 @@ void SkinButton::KeyDown(int key) {
     Handle([&] {
         switch (key) {
             case 32:
+                pressHeld_ = true;
                 state_.PaintState = paint_state::Pressed;
                 Refresh();
                 break;
@@ -114,6 +117,7 @@ void SkinButton::KeyDown(int key) {
 void SkinButton::KeyUp(int key) {
     Handle([&] {
         if (key != 32) return;
+        pressHeld_ = false;
         state_.LastMouseButton = 1;
         ClickNotice();
         emit Click();
@@ -249,9 +253,17 @@ void SkinButton::focusInEvent(QFocusEvent*) {
     });
 }
 
-void SkinButton::focusOutEvent(QFocusEvent*) {
+void SkinButton::focusOutEvent(QFocusEvent* event) {
     Handle([&] {
         state_.HasFocus = false;
+        // The release of a press held while the focus leaves (Space held
+        // while Tab moves the focus on) goes to another widget: the press
+        // ends here, without a Click, and the pressed look goes, as with Qt's
+        // own buttons. A popup taking the focus leaves the press as it is.
+        if (pressHeld_ && event->reason() != Qt::PopupFocusReason) {
+            pressHeld_ = false;
+            state_.PaintState = state_.MouseInside ? paint_state::Hot : paint_state::Normal;
+        }
         Refresh();
     });
 }

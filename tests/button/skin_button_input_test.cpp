@@ -1,6 +1,7 @@
 // SkinButton's input edge cases: a press dragged out of the control, double
 // clicks, the right button, check buttons by mouse, Space and access key,
-// arrow keys and Tab, focus, the ambient change, hiding and a disabled control.
+// arrow keys and Tab, focus (also leaving during a press), the ambient
+// change, hiding and a disabled control.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -243,6 +244,56 @@ TEST_F(SkinButtonInput, FocusByTabAndByClickShowsTheFocusedLook) {
     b.log.clear();
     QTest::mouseClick(b.button, Qt::LeftButton, {}, kInside);
     EXPECT_TRUE(b.button->State().HasFocus);
+}
+
+TEST_F(SkinButtonInput, FocusLeavingDuringAPressTakesThePressedLookAwayWithoutClick) {
+    struct Case {
+        const char* name;
+        bool pointerOver;
+        std::function<void(LiveButton&)> press;
+        int32_t after;
+    };
+    for (const Case& c : {
+             Case{"Space held, pointer away", false,
+                  [](LiveButton& b) { SendKey(b.button, QEvent::KeyPress, Qt::Key_Space); },
+                  paint_state::Normal},
+             Case{"Space held, pointer over the control", true,
+                  [](LiveButton& b) { SendKey(b.button, QEvent::KeyPress, Qt::Key_Space); },
+                  paint_state::Hot},
+             Case{"left button held", true,
+                  [](LiveButton& b) { b.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, kInside); },
+                  paint_state::Hot},
+         }) {
+        SCOPED_TRACE(c.name);
+        LiveButton b;
+        auto* next = new QLineEdit(b.container.get());
+        next->setGeometry(110, 60, 80, 25);
+        next->show();
+        b.container->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b.container.get()));
+        b.button->setFocus();
+        if (c.pointerOver) b.PointerOver();
+        c.press(b);
+        ASSERT_EQ(b.button->State().PaintState, paint_state::Pressed);
+        b.log.clear();
+        // Tab moves the focus on while the press is held.
+        SendKey(b.button, QEvent::KeyPress, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(b.button->State().PaintState, c.after);
+        EXPECT_EQ(b.log, Log{"paint " + std::to_string(c.after)});
+        // The Space release goes to the widget that has the focus now.
+        SendKey(next, QEvent::KeyRelease, Qt::Key_Space);
+        EXPECT_EQ(b.Events(), Log{});
+    }
+}
+
+TEST_F(SkinButtonInput, APopupTakingTheFocusLeavesThePressAsItIs) {
+    LiveButton b;
+    SendKey(b.button, QEvent::KeyPress, Qt::Key_Space);
+    QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(b.button, &toPopup);
+    EXPECT_EQ(b.button->State().PaintState, paint_state::Pressed);
+    EXPECT_EQ(b.log, (Log{"paint 3", "paint 3"}));
 }
 
 TEST_F(SkinButtonInput, OnlyDisplayAsDefaultAmongAmbientChangesRepaints) {
