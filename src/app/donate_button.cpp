@@ -70,6 +70,13 @@ private:
             << RectText(QRect(qRound(origin.x() * ratio), qRound(origin.y() * ratio),
                               qRound(button_->width() * ratio), qRound(button_->height() * ratio)))
             << "\n";
+        // The button's place in the main window's client area, in device
+        // pixels: with the client area's place that the X server reports it
+        // gives the button on the screen even while Qt's idea of where the
+        // window is lags behind.
+        QPoint offset;
+        for (const QWidget* w = button_; w->parentWidget() != nullptr; w = w->parentWidget()) offset += w->pos();
+        out << "donate_offset=" << qRound(offset.x() * ratio) << "," << qRound(offset.y() * ratio) << "\n";
         out << "enter=" << enters_ << "\nleave=" << leaves_ << "\nclick=" << clicks_ << "\nreleases=" << releases_
             << "\n";
         out << "hot_paints=" << hotPaints_ << "\nnormal_paints=" << normalPaints_

@@ -84,12 +84,23 @@ keep_and_fail() {
     shift
     fail "$*"
 }
-# The button's pixels on the screen now.
+# The button's rectangle on the screen, "x,y,w,h": where the X server has the
+# main window's client area (the state's snapshot, taken while the window
+# stands still) plus the button's place in that area. (The report's own
+# "donate" place follows Qt's idea of where the window is, which may still
+# lag behind the X server's when the report is written.)
+button_rect_on_screen() {
+    local cx cy ox oy w h
+    IFS=, read -r cx cy <<<"$(snap main_client)"
+    IFS=, read -r ox oy <<<"$(dstate donate_offset)"
+    IFS=, read -r _ _ w h <<<"$(dstate donate)"
+    echo "$((cx + ox)),$((cy + oy)),$w,$h"
+}
+# The button's pixels on the screen now (at $bx,$by,$bw,$bh).
 # With "upper" only the upper half: the tooltip's tail, below the pointer at
 # the button's centre, may reach into the lower half while hovering.
 button_shot() {
-    local x y w h
-    IFS=, read -r x y w h <<<"$(dstate donate)"
+    local x=$bx y=$by w=$bw h=$bh
     [ "${2:-}" = upper ] && h=$((h / 2))
     screenshot "$WORK/screen.png"
     crop "$WORK/screen.png" "$1" "$x,$y,$w,$h"
@@ -139,7 +150,7 @@ for dpi in 96 144 192; do
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
     start_program
     [ -s "$STATE.donate" ] || fail "no report of the Donate button"
-    IFS=, read -r bx by bw bh <<<"$(dstate donate)"
+    IFS=, read -r bx by bw bh <<<"$(button_rect_on_screen)"
     centre="$((bx + bw / 2)) $((by + bh / 2))"
     away="$((bx + bw / 2)) $((by + bh + 80))"
     # A place outside the main window and its frame, below or above it.
@@ -247,7 +258,7 @@ done
 xprop -root -remove RESOURCE_MANAGER
 
 start_program
-IFS=, read -r bx by bw bh <<<"$(dstate donate)"
+IFS=, read -r bx by bw bh <<<"$(button_rect_on_screen)"
 centre="$((bx + bw / 2)) $((by + bh / 2))"
 # A click opens the donation page, once: the pointer comes from outside.
 xdotool mousemove "$((bx + bw / 2))" "$((by + bh + 80))"
