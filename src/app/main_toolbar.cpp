@@ -187,7 +187,7 @@ void MainToolbar::FillMoreMenu() {
     moreMenu_->clear();
     for (const Entry& entry : entries_) {
         if (entry.action->isVisible()) continue;
-        switch (entry.spec.kind) {
+        switch (entry.button.kind) {
             case ToolbarButtonEntry::Kind::Placeholder:
                 // A gap parts the entries in the menu too (separators at
                 // the menu's ends do not show).
@@ -200,8 +200,8 @@ void MainToolbar::FillMoreMenu() {
             case ToolbarButtonEntry::Kind::Normal: {
                 const auto* button = static_cast<QToolButton*>(entry.widget);
                 QAction* action = moreMenu_->addAction(button->icon(), button->text());
-                action->setData(entry.spec.key);
-                connect(action, &QAction::triggered, this, [this, key = entry.spec.key] { emit ButtonClick(key); });
+                action->setData(entry.button.key);
+                connect(action, &QAction::triggered, this, [this, key = entry.button.key] { emit ButtonClick(key); });
                 break;
             }
         }

@@ -99,7 +99,7 @@ protected:
 
 private:
     struct Entry {
-        ToolbarButtonEntry spec;
+        ToolbarButtonEntry button;
         QWidget* widget;  // the button, or the gap
         QAction* action;  // the toolbar's action for the widget
     };

@@ -3,6 +3,8 @@
 // which ProgramWindows shows the splash and the main window.
 #include <gtest/gtest.h>
 
+#include "app/click_widget.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,15 +41,6 @@ QRect Twips(double left, double top, double width, double height) {
                  TwipsToPixels(height, dpi.y));
 }
 
-void Click(QWidget& widget) {
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
-}
 
 TEST(AboutWindow, IsABorderlessCentredSplashOutOfTheTaskBar) {
     RecordingHost host;
@@ -208,12 +201,12 @@ TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
     EXPECT_TRUE(window.Timer1->isSingleShot());
     EXPECT_EQ(window.Timer1->interval(), 4000);
     const int timer = window.Timer1->timerId();
-    Click(*window.siteLabel);
+    test::LeftClickAtCentre(*window.siteLabel);
     EXPECT_EQ(opener.WaitForCalls(1), (std::vector<QStringList>{{HomePageUrl()}}));
     EXPECT_EQ(window.Timer1->timerId(), timer);
     // A click elsewhere on the window opens nothing.
-    Click(*window.Label2);
-    Click(window);
+    test::LeftClickAtCentre(*window.Label2);
+    test::LeftClickAtCentre(window);
     EXPECT_EQ(host.mainWindowShown, 0);
 }
 

@@ -5,6 +5,8 @@
 // the buttons they stand for do.
 #include <gtest/gtest.h>
 
+#include "app/click_widget.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -90,15 +92,6 @@ QRect InToolbar(const QWidget* widget, const MainToolbar* toolbar) {
     return QRect(widget->mapTo(toolbar, QPoint(0, 0)), widget->size());
 }
 
-void LeftClick(QWidget& widget) {
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
-}
 
 // The "»" menu's entries as it would open now: a button's key, "menu:" and
 // the first item's key for a submenu, "-" for a separator, the text of
@@ -242,7 +235,7 @@ TEST_F(ToolbarInMainWindow, TheSiteLinkShowsTheAddressAndOpensTheSite) {
     EXPECT_EQ(link->y(), TwipsToPixels(120, dpi.y));
     EXPECT_EQ(link->height(), TwipsToPixels(375, dpi.y));
     EXPECT_EQ(link->y(), window.DonateButton()->y());
-    LeftClick(*link);
+    test::LeftClickAtCentre(*link);
     EXPECT_EQ(opener.WaitForCalls(1), (std::vector<QStringList>{{HomePageUrl()}}));
 }
 

@@ -40,10 +40,10 @@ if not display:
 root = x11.XDefaultRootWindow(display)
 names = [b"QscMonitor%d" % i for i in range(8)]
 
-for index, spec in enumerate(sys.argv[1:]):
-    match = re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", spec)
+for index, rectangle in enumerate(sys.argv[1:]):
+    match = re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", rectangle)
     if not match:
-        sys.exit("set-monitors.py: %s is not WxH+X+Y" % spec)
+        sys.exit("set-monitors.py: %s is not WxH+X+Y" % rectangle)
     width, height, left, top = map(int, match.groups())
     monitor = xrandr.XRRAllocateMonitor(display, 0)
     info = monitor.contents
