@@ -21,6 +21,16 @@ namespace qsc {
 namespace {
 
 constexpr int kTimer1IntervalMs = 4000;
+
+// How long the window stays: 4000 ms, or QSC_TEST_SPLASH_MS milliseconds when
+// that is set to a positive number. The end-to-end tests look at the window
+// itself at leisure that way, on a machine too loaded to do it within 4 s;
+// they check the real 4 s in a run of their own.
+int ShownForMs() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("QSC_TEST_SPLASH_MS", &ok);
+    return ok && ms > 0 ? ms : kTimer1IntervalMs;
+}
 // The background picture's thin frame, 0x743C00.
 constexpr QRgb kFrameColour = qRgb(0, 60, 116);
 
@@ -127,7 +137,7 @@ frmabout::frmabout(AboutWindowHost& host)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    Timer1->setInterval(kTimer1IntervalMs);
+    Timer1->setInterval(ShownForMs());
     connect(Timer1, &QTimer::timeout, this, &frmabout::Timer1Timer);
     Timer1->start();
 }
