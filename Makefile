@@ -1,8 +1,10 @@
 # Quenvaris Screen Capture: the commands a new machine needs.
-#   make run   - install missing packages, build, start the program
-#   make test  - install missing packages, build, run every test (unit and X11)
-#   make deps  - install the missing Debian packages only
+#   make run   - install missing packages for building and running, build, start the program
+#   make test  - install missing packages (the tests' too), build, run every test (unit and X11)
+#   make deps  - install the missing Debian packages for building and running only
+#   make test-deps - the same with the packages only the tests, benchmarks and long runs need
 #   make bench - build and run the benchmarks on the current $DISPLAY
+#   make package - a Debian package (.deb) in the build folder (README: Installing)
 #   make fuzz / make sanitize / make soak - long runs, not part of make test (README: Hardening)
 #   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (README: Tests)
 BUILD ?= build
@@ -11,12 +13,15 @@ JOBS ?= $(shell nproc)
 CCACHE := $(shell command -v ccache 2>/dev/null)
 LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
 
-.PHONY: all deps configure build run test bench clean fuzz sanitize soak stress-tests
+.PHONY: all deps test-deps configure build build-all run test bench package clean fuzz sanitize soak stress-tests
 
 all: build
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh run
+
+test-deps:
+	@tools/install-deps.sh run test
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
@@ -29,25 +34,35 @@ build: configure
 run: build
 	./$(BUILD)/bin/quenvaris-screen-capture
 
-test: build
+# The program with its tests and benchmarks. A build folder that `make run`
+# configured found no GoogleTest; configuring it again once the tests'
+# packages are in finds it and adds the tests.
+build-all: test-deps configure
+	cmake $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build-all
 	cd $(BUILD) && ctest --output-on-failure --timeout 300
 
-bench: build
+bench: build-all
 	tools/run-benchmarks.sh $(BUILD)/bin
+
+package: build-all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
 
 FUZZ_SECONDS ?= 600
-fuzz: deps
+fuzz: test-deps
 	tools/run-fuzzer.sh build-fuzz $(FUZZ_SECONDS)
 
-sanitize: deps
+sanitize: test-deps
 	nice -n 15 tools/run-sanitized-tests.sh build-sanitize
 
-soak: build
+soak: build-all
 	tools/soak.sh $(BUILD)/bin
 
 STRESS_ROUNDS ?= 20
-stress-tests: deps
+stress-tests: test-deps
 	tools/stress-x11-tests.sh $(STRESS_ROUNDS)

@@ -1,16 +1,22 @@
 #!/bin/sh
-# Installs the Debian packages listed in debian-packages.txt that are missing.
-# A quick no-op when everything is present; otherwise `apt-get update` once,
-# then one `apt-get install` of exactly the missing packages (as root or via sudo).
+# Installs the Debian packages of the given lists (tools/packages/NAME.txt,
+# default: run) that are missing. A quick no-op when everything is present;
+# otherwise `apt-get update` once, then one `apt-get install` of exactly the
+# missing packages (as root or via sudo).
+#   tools/install-deps.sh [LIST...]     e.g. tools/install-deps.sh run test
 set -eu
-list="$(dirname "$0")/debian-packages.txt"
+folder="$(dirname "$0")/packages"
+[ $# -gt 0 ] || set -- run
 missing=""
-for pkg in $(grep -v '^#' "$list"); do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    case "$status" in
-        *"install ok installed"*) ;;
-        *) missing="$missing $pkg" ;;
-    esac
+for list in "$@"; do
+    [ -f "$folder/$list.txt" ] || { echo "install-deps: no package list $folder/$list.txt" >&2; exit 2; }
+    for pkg in $(grep -v '^#' "$folder/$list.txt"); do
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        case "$status" in
+            *"install ok installed"*) ;;
+            *) missing="$missing $pkg" ;;
+        esac
+    done
 done
 [ -z "$missing" ] && exit 0
 echo "Installing missing packages:$missing"

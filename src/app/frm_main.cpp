@@ -16,6 +16,7 @@
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
 #include "app/picture_holder_form.h"
+#include "app/shutter_sound_file.h"
 #include "app/site_links.h"
 #include "app/twips_rect.h"
 #include "button/skin_button.h"
@@ -105,7 +106,7 @@ QString frmMain::CaptureSourceMode() const { return captureSourceField_->text();
 void frmMain::OpenLink(const QString& address) { donateButton_->OpenLink(address); }
 
 void frmMain::PlayShutterSound() {
-    sound_.PlayFileAsync((QCoreApplication::applicationDirPath() + "/camera.wav").toStdString());
+    sound_.PlayFileAsync(ShutterSoundFile().toStdString());
 }
 
 frmPreview* frmMain::Preview() {

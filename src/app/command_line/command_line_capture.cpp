@@ -16,6 +16,7 @@
 
 #include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_parser.h"
+#include "app/shutter_sound_file.h"
 #include "app/window_module.h"
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
@@ -152,7 +153,7 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     std::chrono::steady_clock::time_point soundEnds;
     const std::function<void()> playShutterSound = [&sound, &soundEnds, &request] {
         if (!request.sound) return;
-        const std::string file = (QCoreApplication::applicationDirPath() + QStringLiteral("/camera.wav")).toStdString();
+        const std::string file = ShutterSoundFile().toStdString();
         sound = std::make_unique<SoundPlayer>();
         sound->PlayFileAsync(file);
         // Once the sound server has it, it plays for the file's length (the

@@ -140,10 +140,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                        "drag one over a still image of the screen; Escape or a right click cancels."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the picture to FILE: PNG when the name ends in .png, otherwise a Windows "
-                       "bitmap (24-bit, or 8-bit with a palette on a 256-colour screen); '-' writes the "
-                       "bitmap to standard output. Default: a name with the date and time in the current "
-                       "folder. An existing file is replaced only by a complete new one."),
+        QStringLiteral("Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in "
+                       ".jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a "
+                       "256-colour screen); '-' writes the bitmap to standard output. Default: a name with "
+                       "the date and time in the current folder. An existing file is replaced only by a "
+                       "complete new one."),
         QStringLiteral("FILE"));
     const QCommandLineOption delay(QStringList{QStringLiteral("d"), QStringLiteral("delay")},
                                    QStringLiteral("Wait SECONDS (a number, fractions allowed) before capturing."),
