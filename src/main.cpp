@@ -10,6 +10,7 @@
 #include "app/frm_main.h"
 #include "app/program_windows.h"
 #include "app/test_state_reporter.h"
+#include "app/translations.h"
 #include "capture/screen_grabber.h"
 #include "platform/display_check.h"
 #include "platform/session_kind.h"
@@ -37,6 +38,7 @@ extern "C" int QscWindowProgram(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("QuenvarisScreenCapture");
     QApplication::setDesktopFileName("quenvaris-screen-capture");
+    qsc::InstallTranslations(application);
     // The screen is read one way for the whole run: X11 grabs, or the desktop
     // portal on a Wayland session.
     qsc::ProgramWindows windows;

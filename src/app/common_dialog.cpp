@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace qsc {
@@ -48,7 +49,7 @@ void CommonDialog::PrepareCommon(const QString& filter) {
 void CommonDialog::PrepareOpen() {
     dialog_.setAcceptMode(QFileDialog::AcceptOpen);
     dialog_.setFileMode(QFileDialog::ExistingFile);
-    dialog_.setWindowTitle(QStringLiteral("Open"));
+    dialog_.setWindowTitle(QCoreApplication::translate("qsc::CommonDialog", "Open"));
     if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
     PrepareCommon(kOpenPictureFilter);
 }
@@ -56,7 +57,7 @@ void CommonDialog::PrepareOpen() {
 void CommonDialog::PrepareSave() {
     dialog_.setAcceptMode(QFileDialog::AcceptSave);
     dialog_.setFileMode(QFileDialog::AnyFile);
-    dialog_.setWindowTitle(QStringLiteral("Save As"));
+    dialog_.setWindowTitle(QCoreApplication::translate("qsc::CommonDialog", "Save As"));
     // The dialog remembers the last name used, often a picture that was just
     // opened: replacing an existing file asks first (Qt's own question).
     dialog_.setOption(QFileDialog::DontConfirmOverwrite, false);

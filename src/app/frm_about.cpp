@@ -127,7 +127,7 @@ frmabout::frmabout(AboutWindowHost& host)
     siteLabel->setWordWrap(true);
     siteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(siteLabel, &SiteLinkLabel::Click, this, &frmabout::SiteLabelClick);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Please donate. This will help us to keep the software free."),
+    Label2 = MakeLabel(this, "Label2", tr("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
 

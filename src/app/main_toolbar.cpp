@@ -1,5 +1,6 @@
 #include "app/main_toolbar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -18,6 +19,9 @@
 namespace qsc {
 
 namespace {
+// Captions and tooltips in the user's language; the keys stay as they are.
+QString Tr(const char* text) { return QCoreApplication::translate("qsc::MainToolbar", text); }
+
 constexpr double kToolbarHeightTwips = 810;
 constexpr int kPlaceholderWidth = 12;  // pixels of an empty gap
 // The link's place: Label20's top and height.
@@ -52,20 +56,28 @@ int LaidOutWidth(const QWidget* widget) {
 std::vector<ToolbarButtonEntry> ToolbarButtons() {
     using Kind = ToolbarButtonEntry::Kind;
     return {
-        {Kind::DropDown, 14, "Capture Image", "Capture", "Capture Image"},
+        {Kind::DropDown, 14, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Capture Image")), "Capture",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Capture Image"))},
         {Kind::Placeholder, 0, "", "", ""},
-        {Kind::Normal, 15, "View Image", "Open", "Open a new Image."},
-        {Kind::Normal, 9, "Save", "SaveIt", "Save Image As"},
+        {Kind::Normal, 15, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "View Image")), "Open",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Open a new Image."))},
+        {Kind::Normal, 9, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Save")), "SaveIt",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Save Image As"))},
         {Kind::Placeholder, 12, "", "", ""},
-        {Kind::Normal, 12, "Help", "help", "get help"},
-        {Kind::Normal, 15, "About", "About", "About Quenvaris Screen Capture"},
-        {Kind::Normal, 3, "Home", "Home", QUrl(SiteRoot()).host()},
-        {Kind::Normal, 2, "Register", "Register", "Free registration"},
+        {Kind::Normal, 12, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Help")), "help",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "get help"))},
+        {Kind::Normal, 15, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "About")), "About",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "About Quenvaris Screen Capture"))},
+        {Kind::Normal, 3, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Home")), "Home", QUrl(SiteRoot()).host()},
+        {Kind::Normal, 2, Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Register")), "Register",
+         Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Free registration"))},
     };
 }
 
 std::vector<ToolbarMenuItemSpec> CaptureMenuItems() {
-    return {{"Desktop", "Desktop"}, {"Active Window", "Active"}, {"Rectangular Area", "Area"}};
+    return {{Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Desktop")), "Desktop"},
+            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Active Window")), "Active"},
+            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Rectangular Area")), "Area"}};
 }
 
 ToolbarArrangement ArrangeToolbar(const ToolbarMeasures& m) {

@@ -1,10 +1,26 @@
 #include "app/picture_file_commands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "app/picture_files.h"
 
 namespace qsc {
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("qsc::PictureFileCommands", text); }
+}  // namespace
+
+// The program's name is not translated.
+QString ApplicationTitle() { return QStringLiteral("Quenvaris Screen Capture"); }
+QString PreviewOnlyText() {
+    return Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands",
+                                "This picture is for preview purposes only. Only captured images can be saved."));
+}
+QString NothingToSaveTitle() { return Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands", "Nothing To Save")); }
+QString NothingToSaveText() {
+    return Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands", "Please capture or load an image before saving."));
+}
 
 void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     const std::optional<QString> path = prompts.AskOpenPath();
@@ -12,8 +28,9 @@ void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     LoadedPicture loaded = LoadPicture(*path);
     if (!loaded.error.isEmpty()) {
         // Nothing changes: the preview and the capture source stay as they were.
-        prompts.ShowInformation(kApplicationTitle, QStringLiteral("%1 could not be opened as a picture.\n%2")
-                                                       .arg(QFileInfo(*path).fileName(), loaded.error));
+        prompts.ShowInformation(ApplicationTitle(),
+                                Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands", "%1 could not be opened as a picture.\n%2"))
+                                    .arg(QFileInfo(*path).fileName(), loaded.error));
         return;
     }
     windows.Preview()->ShowPicture(loaded.picture);
@@ -23,14 +40,14 @@ void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
 void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     const CaptureSource source = windows.Source();
     if (source == CaptureSource::OpenedFile) {
-        prompts.ShowInformation(kApplicationTitle, kPreviewOnlyText);
+        prompts.ShowInformation(ApplicationTitle(), PreviewOnlyText());
         return;
     }
     // A click without movement captures a picture without pixels: there is
     // nothing in it to write, and a 0 x 0 bitmap file would be unreadable.
     const Picture& preview = windows.Preview()->ShownPicture();
     if (preview.Handle() == 0 || !HasPixelsToSave(preview)) {
-        prompts.ShowInformation(kNothingToSaveTitle, kNothingToSaveText);
+        prompts.ShowInformation(NothingToSaveTitle(), NothingToSaveText());
         return;
     }
     const std::optional<QString> path = prompts.AskSavePath();
@@ -40,7 +57,9 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     if (source == CaptureSource::Screen) error = SavePictureForName(windows.Preview()->ShownImage(), *path);
     if (source == CaptureSource::Area) error = SavePictureForName(windows.HolderPicture(), *path);
     if (!error.isEmpty())
-        prompts.ShowInformation(kApplicationTitle, QStringLiteral("The picture could not be saved.\n%1").arg(error));
+        prompts.ShowInformation(
+            ApplicationTitle(),
+            Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands", "The picture could not be saved.\n%1")).arg(error));
 }
 
 }  // namespace qsc

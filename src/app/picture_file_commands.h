@@ -12,11 +12,11 @@
 
 namespace qsc {
 
-inline const QString kApplicationTitle = QStringLiteral("Quenvaris Screen Capture");
-inline const QString kPreviewOnlyText =
-    QStringLiteral("This picture is for preview purposes only. Only captured images can be saved.");
-inline const QString kNothingToSaveTitle = QStringLiteral("Nothing To Save");
-inline const QString kNothingToSaveText = QStringLiteral("Please capture or load an image before saving.");
+// The texts of the commands' messages, in the user's language.
+QString ApplicationTitle();
+QString PreviewOnlyText();
+QString NothingToSaveTitle();
+QString NothingToSaveText();
 
 // What the commands read and change in the main window and its preview.
 class PictureFileWindows {

@@ -17,6 +17,7 @@
 #include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/shutter_sound_file.h"
+#include "app/translations.h"
 #include "app/window_module.h"
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
@@ -141,6 +142,7 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("QuenvarisScreenCapture"));
+    InstallTranslations(*application);
 
     if (ReadPrimaryScreen().width <= 0)
         return Fail(ExitStatus::BadArguments, QStringLiteral("no display found: there is no screen to capture"));
