@@ -27,6 +27,7 @@ struct CaptureRequest {
     QString output;            // a path, "-" for standard output, empty for a dated name
     double delaySeconds = 0;   // waited before the screen is read
     bool sound = false;        // play the shutter sound
+    bool toPictures = false;   // the dated name goes into the user's Pictures folder, not the current one
 };
 
 // The outcome of reading the arguments: a capture to run, a text to print

@@ -16,6 +16,7 @@
 
 #include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_parser.h"
+#include "app/command_line/pictures_folder.h"
 #include "app/shutter_sound_file.h"
 #include "app/translations.h"
 #include "app/window_module.h"
@@ -169,8 +170,8 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     };
     // A dated name tells when the picture was taken.
     const auto target = [&request] {
-        return request.output.isEmpty() ? DatedCaptureName(QDateTime::currentDateTime(), QDir::current())
-                                        : request.output;
+        if (!request.output.isEmpty()) return request.output;
+        return DatedCaptureName(QDateTime::currentDateTime(), request.toPictures ? PicturesFolder() : QDir::current());
     };
     QString error;
     if (request.mode == CaptureMode::Desktop && !IsStandardOutput(request.output) &&

@@ -150,11 +150,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                                    QStringLiteral("Wait SECONDS (a number, fractions allowed) before capturing."),
                                    QStringLiteral("SECONDS"));
     const QCommandLineOption sound(QStringLiteral("sound"), QStringLiteral("Play the shutter sound."));
+    const QCommandLineOption pictures(
+        QStringLiteral("pictures"),
+        QStringLiteral("Write the picture under its dated name into the user's Pictures folder "
+                       "(XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Show the program's version and exit."));
-    parser.addOptions({desktop, window, area, output, delay, sound, help, versionOption});
+    parser.addOptions({desktop, window, area, output, delay, sound, pictures, help, versionOption});
 
     const AreaArgument taken = TakeAreaArgument(
         arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay")});
@@ -221,6 +225,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                              .arg(*seconds));
     }
     request.sound = parser.isSet(sound);
+    request.toPictures = parser.isSet(pictures);
+    if (request.toPictures && parser.isSet(output))
+        return Error(QStringLiteral("--pictures and --output both name where the picture goes: choose one"));
     return parsed;
 }
 

@@ -64,6 +64,19 @@ struct BadCase {
     const char* says;  // a part of the error line
 };
 
+// --pictures sends the dated name into the Pictures folder; without it the
+// name goes into the current folder.
+TEST(PicturesOption, IsAskedForOnlyWhenGiven) {
+    const ParsedCommandLine with = Parse({"--area", "--pictures", "--sound"});
+    ASSERT_EQ(with.kind, ParsedCommandLine::Kind::Capture) << qPrintable(with.text);
+    EXPECT_TRUE(with.request.toPictures);
+    EXPECT_EQ(with.request.mode, CaptureMode::InteractiveArea);
+    EXPECT_TRUE(with.request.output.isEmpty());
+    const ParsedCommandLine without = Parse({"--desktop"});
+    ASSERT_EQ(without.kind, ParsedCommandLine::Kind::Capture);
+    EXPECT_FALSE(without.request.toPictures);
+}
+
 class BadCommandLine : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadCommandLine, IsOneErrorLine) {
@@ -95,6 +108,7 @@ const BadCase kBad[] = {
     {"output_without_value", {"--desktop", "-o"}, "-o"},
     {"output_empty", {"--desktop", "-o", ""}, "file name"},
     {"output_twice", {"--desktop", "-o", "a.bmp", "--output", "b.bmp"}, "more than once"},
+    {"pictures_and_output", {"--desktop", "--pictures", "-o", "a.bmp"}, "choose one"},
     {"negative_delay", {"--desktop", "--delay", "-1"}, "--delay"},
     {"delay_not_a_number", {"--desktop", "--delay", "soon"}, "--delay"},
     {"delay_infinite", {"--desktop", "--delay", "inf"}, "--delay"},
