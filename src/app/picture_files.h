@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "capture/picture.h"
+#include "platform/image_io/atomic_write.h"
 
 namespace qsc {
 
@@ -29,12 +30,15 @@ bool HasPixelsToSave(const Picture& picture);
 
 // Writes the picture as a bitmap file under exactly this name (no extension
 // added): 24-bit, or 8-bit with its palette when it has one. The write is an
-// atomic replace. Returns an empty string on success, else what failed.
-QString SavePicture(const Picture& picture, const QString& path);
+// atomic replace (or, with WhenNameTaken::Number, the first free numbered
+// name). Returns an empty string on success, else what failed.
+QString SavePicture(const Picture& picture, const QString& path,
+                    WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 // Writes the picture in the format its name asks for (picture_format.h):
 // PNG, JPEG, or a bitmap as SavePicture does; through an atomic replace.
 // Returns an empty string on success, else what failed.
-QString SavePictureForName(const Picture& picture, const QString& path);
+QString SavePictureForName(const Picture& picture, const QString& path,
+                           WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 }  // namespace qsc

@@ -11,10 +11,11 @@ bool HasPixelsToSave(const Picture& picture) {
     return !picture.IsEmpty() && picture.PixelWidth() > 0 && picture.PixelHeight() > 0;
 }
 
-QString SavePicture(const Picture& picture, const QString& path) {
+QString SavePicture(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
     if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
     return WriteFileAtomically(
-        path, [&picture](QIODevice& file) { return WriteBmp(file, picture.Pixels(), picture.GetPalette()); });
+        path, [&picture](QIODevice& file) { return WriteBmp(file, picture.Pixels(), picture.GetPalette()); },
+        whenTaken);
 }
 
 }  // namespace qsc

@@ -11,9 +11,9 @@
 
 namespace qsc {
 
-QString SavePictureForName(const Picture& picture, const QString& path) {
+QString SavePictureForName(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
     const PictureFileFormat format = FormatForName(path);
-    if (format == PictureFileFormat::Bitmap) return SavePicture(picture, path);
+    if (format == PictureFileFormat::Bitmap) return SavePicture(picture, path, whenTaken);
     if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
     // Encoded in memory first: the encoders report a failed write only as a
     // warning of their own, without the reason, where the file write says why.
@@ -25,7 +25,7 @@ QString SavePictureForName(const Picture& picture, const QString& path) {
     if (!image.save(&buffer, png ? "PNG" : "JPEG", png ? -1 : kJpegQuality))
         return png ? QStringLiteral("The picture could not be encoded as PNG.")
                    : QStringLiteral("The picture could not be encoded as JPEG.");
-    return WriteFileAtomically(path, encoded);
+    return WriteFileAtomically(path, encoded, whenTaken);
 }
 
 }  // namespace qsc

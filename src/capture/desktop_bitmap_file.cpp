@@ -14,7 +14,8 @@ namespace {
 constexpr int kPaletteEntries = 256;
 }  // namespace
 
-QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path) {
+QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                                 WhenNameTaken whenTaken) {
     if (width <= 0 || height <= 0) return QStringLiteral("There is no screen to capture.");
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
@@ -30,15 +31,15 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
             },
             // The screen reads the next strip while this one is written.
             [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
-    });
+    }, whenTaken);
 }
 
-QString SaveDesktopBitmapFile(const QString& path) {
+QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
     const WindowId desktop = GetDesktopWindow();
     if (desktop == 0) return QStringLiteral("There is no X display to capture (is DISPLAY set?).");
     const PrimaryScreen screen = ReadPrimaryScreen();
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
-    return SaveWindowAreaBitmapFile(*pixels, screen.width, screen.height, path);
+    return SaveWindowAreaBitmapFile(*pixels, screen.width, screen.height, path, whenTaken);
 }
 
 }  // namespace qsc

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/image_io/atomic_write.h"
 #include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
@@ -13,10 +14,12 @@ namespace qsc {
 // bitmap file at `path`, grabbing one strip of rows after another from the
 // bottom up and writing each where the file keeps it. The colours and the
 // palette rule are GrabWindowArea's; the file is the one Save writes for such
-// a picture, replaced atomically. Empty on success, else what failed.
-QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path);
+// a picture, replaced atomically (or written under the first free numbered
+// name, see atomic_write.h). Empty on success, else what failed.
+QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                                 WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 // The whole primary screen, in device pixels, into a bitmap file.
-QString SaveDesktopBitmapFile(const QString& path);
+QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 }  // namespace qsc

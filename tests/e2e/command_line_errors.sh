@@ -3,7 +3,8 @@
 # status 0; bad arguments and a missing display give status 2 and one line on
 # standard error; a capture that cannot be written (missing folder, a folder
 # as the target, a file system that refuses it, a full file-size allowance)
-# gives status 1, one line, and leaves no file, not even a partial one.
+# gives status 1, one line that says why (a full disk, the file-size limit),
+# and leaves no file, not even a partial one.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/command_line.sh.inc"
 
@@ -72,9 +73,34 @@ for name in shot.bmp shot.png kept.bmp; do
     STATUS=0
     (ulimit -f 64 && exec "$PROGRAM" --desktop -o "$WORK/full/$name") >"$WORK/out" 2>"$WORK/err" || STATUS=$?
     expect_status "--desktop -o $name with 64 KiB allowed" 1
+    grep -q 'File too large' "$WORK/err" || fail "the file-size limit was not named: $(cat "$WORK/err")"
 done
 [ "$(ls -A "$WORK/full")" = kept.bmp ] || fail "a failed write left: $(ls -A "$WORK/full")"
 [ "$(cat "$WORK/full/kept.bmp")" = "old picture" ] || fail "a failed write damaged the existing file"
+
+# A disk that fills up half-way (a file system of 64 KiB) and standard
+# output on a full device: the message says the disk is full.
+mkdir "$WORK/small-disk"
+if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=64k tmpfs "$WORK/small-disk" 2>/dev/null; then
+    trap 'umount "$WORK/small-disk" 2>/dev/null || true; restore_display; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+    for name in shot.bmp shot.png; do
+        run --desktop -o "$WORK/small-disk/$name"
+        expect_status "--desktop -o $name on a full disk" 1
+        grep -q 'No space left on device' "$WORK/err" || fail "a full disk was not named: $(cat "$WORK/err")"
+    done
+    [ -z "$(ls -A "$WORK/small-disk")" ] || fail "a full disk was left with: $(ls -A "$WORK/small-disk")"
+    STATUS=0
+    "$PROGRAM" --desktop -o - >"$WORK/small-disk/piped.bmp" 2>"$WORK/err" || STATUS=$?
+    expect_status "-o - into a file on a full disk" 1
+    grep -q 'No space left on device' "$WORK/err" || fail "a full standard output was not named: $(cat "$WORK/err")"
+    umount "$WORK/small-disk"
+else
+    echo "note: no small file system could be mounted; the full disk is shown through /dev/full only"
+fi
+STATUS=0
+"$PROGRAM" --desktop -o - >/dev/full 2>"$WORK/err" || STATUS=$?
+expect_status "-o - into /dev/full" 1
+grep -q 'No space left on device' "$WORK/err" || fail "a full standard output was not named: $(cat "$WORK/err")"
 set +e
 "$PROGRAM" --desktop -o - 2>"$WORK/err" | head -c 100 >/dev/null
 STATUS=${PIPESTATUS[0]}

@@ -8,29 +8,35 @@
 
 #include "app/picture_format.h"
 #include "capture/picture.h"
+#include "platform/image_io/atomic_write.h"
 
 namespace qsc {
 
-// "capture-YYYY-MM-DD-hhmmss.bmp" in the folder, with "-2", "-3" ... before
-// the extension when a file of that name already exists.
+// "capture-YYYY-MM-DD-hhmmss.bmp" in the folder. Written with
+// WhenNameTaken::Number, so that it never replaces a file: when the name is
+// taken (by an earlier capture, or one running at the same time), the
+// picture takes "-2", "-3" ... before the extension, claimed in one step.
 QString DatedCaptureName(const QDateTime& when, const QDir& folder);
 
 // Writes the picture to the path ("-": the bitmap to standard output). A file
 // is written completely or not at all; an existing one is replaced only by a
 // complete new one. Empty on success, otherwise one line saying what failed.
 // PNG and JPEG need Qt Gui's encoders (capture_output_encoded.cpp).
-QString WriteCapture(const Picture& picture, const QString& path);
+QString WriteCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 
 // WriteCapture for a bitmap file or standard output, whatever the name ends in.
-QString WriteBitmapCapture(const Picture& picture, const QString& path);
+QString WriteBitmapCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 
 // True for "-", the name of standard output.
 bool IsStandardOutput(const QString& path);
 
-// Empty when the path can be the target of a new file (its folder exists and
-// it is not a folder itself; standard output always can); otherwise one line
-// saying why not. Checked before capturing, so that nobody waits or drags
-// out an area that cannot be saved.
-QString CheckCaptureTarget(const QString& path);
+// Empty when the path can be written as far as can be told before the
+// picture exists (its folder exists and lets this user create files; it is
+// not a folder, a pipe or a device; an existing file may be replaced; it
+// passes no link that is not followed; standard output always can);
+// otherwise one line saying why not. Checked before the delay and the
+// interactive selection, so that nobody waits or drags out an area that
+// cannot be saved.
+QString CheckCaptureTarget(const QString& path, WhenNameTaken whenTaken);
 
 }  // namespace qsc

@@ -5,11 +5,11 @@
 
 namespace qsc {
 
-QString WriteCapture(const Picture& picture, const QString& path) {
+QString WriteCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
     if (IsStandardOutput(path) || FormatForName(path) == PictureFileFormat::Bitmap)
-        return WriteBitmapCapture(picture, path);
+        return WriteBitmapCapture(picture, path, whenTaken);
     if (!HasPixelsToSave(picture)) return QStringLiteral("the capture holds no pixels; nothing was written");
-    return SavePictureForName(picture, path);
+    return SavePictureForName(picture, path, whenTaken);
 }
 
 }  // namespace qsc

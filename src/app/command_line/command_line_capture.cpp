@@ -23,6 +23,7 @@
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "platform/display_check.h"
+#include "platform/image_io/native_file_name.h"
 #include "platform/raster/geometry.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
@@ -45,7 +46,8 @@ constexpr std::chrono::milliseconds kSoundLatency{150};
 int Status(ExitStatus status) { return static_cast<int>(status); }
 
 int Fail(ExitStatus status, const QString& message) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(message));
+    // A file name in the message keeps the bytes it was given.
+    std::fprintf(stderr, "%s: %s\n", kProgramName, NativeFileName(message).constData());
     return Status(status);
 }
 
@@ -121,7 +123,17 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     if (IsStandardOutput(request.output) && isatty(STDOUT_FILENO))
         return Fail(ExitStatus::BadArguments,
                     QStringLiteral("standard output is a terminal; send the picture to a file or a pipe"));
-    if (const QString problem = CheckCaptureTarget(request.output); !request.output.isEmpty() && !problem.isEmpty())
+    // A dated name tells when the picture was taken, and never replaces a
+    // file; its folder is checked now, the name itself is taken when the
+    // picture is. In the current folder it is a relative name, since that
+    // folder's own name need not be text.
+    const WhenNameTaken whenTaken = request.output.isEmpty() ? WhenNameTaken::Number : WhenNameTaken::Replace;
+    const auto target = [&request] {
+        if (!request.output.isEmpty()) return request.output;
+        return DatedCaptureName(QDateTime::currentDateTime(),
+                                request.toPictures ? PicturesFolder() : QDir(QStringLiteral(".")));
+    };
+    if (const QString problem = CheckCaptureTarget(target(), whenTaken); !problem.isEmpty())
         return Fail(ExitStatus::Failed, problem);
 
     // A write that fails half-way (a closed pipe, a file-size limit) must
@@ -168,23 +180,18 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
                                                         kLongestShutterSound) +
                     kSoundLatency;
     };
-    // A dated name tells when the picture was taken.
-    const auto target = [&request] {
-        if (!request.output.isEmpty()) return request.output;
-        return DatedCaptureName(QDateTime::currentDateTime(), request.toPictures ? PicturesFolder() : QDir::current());
-    };
     QString error;
     if (request.mode == CaptureMode::Desktop && !IsStandardOutput(request.output) &&
         FormatForName(request.output) == PictureFileFormat::Bitmap) {
         // The whole screen into a bitmap file goes strip by strip from the
         // screen into its place in the file, never holding a whole screen.
         playShutterSound();
-        error = SaveDesktopBitmapFile(target());
+        error = SaveDesktopBitmapFile(target(), whenTaken);
     } else {
         const Capture capture = CaptureOnce(request, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
-        error = windowParts.writeCapture(capture.picture, target());
+        error = windowParts.writeCapture(capture.picture, target(), whenTaken);
     }
     if (sound) std::this_thread::sleep_until(soundEnds);
     if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);
@@ -195,7 +202,8 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
 
 int RunCommandLine(int argc, char** argv, const CommandLineWindowParts* windowParts) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments += QString::fromLocal8Bit(argv[i]);
+    // Names keep their bytes, whatever the locale's encoding (native_file_name.h).
+    for (int i = 0; i < argc; ++i) arguments += FileNameFromNative(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral(QSC_VERSION));
     switch (parsed.kind) {
     case ParsedCommandLine::Kind::PrintText:

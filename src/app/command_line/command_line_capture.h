@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "capture/picture.h"
+#include "platform/image_io/atomic_write.h"
 
 class QCoreApplication;
 
@@ -22,7 +23,7 @@ namespace qsc {
 struct CommandLineWindowParts {
     std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv);
     std::optional<Picture> (*selectArea)(const std::function<void()>& playShutterSound);
-    QString (*writeCapture)(const Picture& picture, const QString& path);
+    QString (*writeCapture)(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 };
 
 // The window system's parts (command_line_window_parts.cpp, in the window

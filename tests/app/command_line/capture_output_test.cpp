@@ -8,6 +8,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "app/command_line/capture_output.h"
@@ -73,15 +78,27 @@ TEST(CaptureOutput, TheNameChoosesTheFormat) {
     for (const auto& c : cases) EXPECT_EQ(FormatForName(QString::fromLatin1(c.name)), c.format) << c.name;
 }
 
-TEST(CaptureOutput, DatedNameNeverNamesAnExistingFile) {
+// The dated name never replaces a file: taken names are left, the picture
+// goes under the next free number.
+TEST(CaptureOutput, DatedCapturesNeverReplaceAnExistingFile) {
     QTemporaryDir folder;
     const QDir dir(folder.path());
     const QDateTime when(QDate(2026, 12, 15), QTime(9, 5, 7));
-    EXPECT_EQ(DatedCaptureName(when, dir), dir.filePath(QStringLiteral("capture-2026-12-15-090507.bmp")));
-    QFile(dir.filePath(QStringLiteral("capture-2026-12-15-090507.bmp"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(DatedCaptureName(when, dir), dir.filePath(QStringLiteral("capture-2026-12-15-090507-2.bmp")));
-    QFile(dir.filePath(QStringLiteral("capture-2026-12-15-090507-2.bmp"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(DatedCaptureName(when, dir), dir.filePath(QStringLiteral("capture-2026-12-15-090507-3.bmp")));
+    const QString dated = DatedCaptureName(when, dir);
+    EXPECT_EQ(dated, dir.filePath(QStringLiteral("capture-2026-12-15-090507.bmp")));
+    {
+        QFile earlier(dated);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier capture");
+    }
+    ASSERT_EQ(WriteCapture(Pattern(4, 4), dated, WhenNameTaken::Number), QString());
+    ASSERT_EQ(WriteCapture(Pattern(5, 5), dated, WhenNameTaken::Number), QString());
+    QFile earlier(dated);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier capture"));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-2.bmp"))).size(), QSize(4, 4));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-3.bmp"))).size(), QSize(5, 5));
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST(CaptureOutput, FilesReadBackPixelForPixel) {
@@ -101,7 +118,7 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = QDir(folder.path()).filePath(QString::fromLatin1(c.name));
-        ASSERT_EQ(WriteCapture(c.picture, path), QString());
+        ASSERT_EQ(WriteCapture(c.picture, path, WhenNameTaken::Replace), QString());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -120,7 +137,7 @@ TEST(CaptureOutput, JpegNamesGiveJpegFilesOfThePicturesSize) {
     QTemporaryDir folder;
     for (const char* name : {"shot.jpg", "SHOT.JPEG"}) {
         const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
-        ASSERT_EQ(WriteCapture(Pattern(67, 41), path), QString()) << name;
+        ASSERT_EQ(WriteCapture(Pattern(67, 41), path, WhenNameTaken::Replace), QString()) << name;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -133,9 +150,9 @@ TEST(CaptureOutput, FailedWritesLeaveNoFileAndKeepTheOldOne) {
     QTemporaryDir folder;
     const QDir dir(folder.path());
     const QString missingFolder = dir.filePath(QStringLiteral("missing/shot.bmp"));
-    EXPECT_FALSE(WriteCapture(Pattern(4, 4), missingFolder).isEmpty());
+    EXPECT_FALSE(WriteCapture(Pattern(4, 4), missingFolder, WhenNameTaken::Replace).isEmpty());
     EXPECT_FALSE(QFile::exists(missingFolder));
-    EXPECT_FALSE(WriteCapture(Pattern(4, 4), dir.filePath(QStringLiteral("missing/shot.png"))).isEmpty());
+    EXPECT_FALSE(WriteCapture(Pattern(4, 4), dir.filePath(QStringLiteral("missing/shot.png")), WhenNameTaken::Replace).isEmpty());
 
     // A picture without pixels writes nothing, and an existing file stays.
     const QString existing = dir.filePath(QStringLiteral("old.bmp"));
@@ -144,22 +161,79 @@ TEST(CaptureOutput, FailedWritesLeaveNoFileAndKeepTheOldOne) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old contents");
     }
-    EXPECT_FALSE(WriteCapture(Picture(), existing).isEmpty());
+    EXPECT_FALSE(WriteCapture(Picture(), existing, WhenNameTaken::Replace).isEmpty());
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old contents"));
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.bmp")});
 }
 
+// What can be told before the capture: the name in the first column is
+// refused with a message containing the second (nothing for a target that
+// can be written).
 TEST(CaptureOutput, TargetsAreCheckedBeforeTheCapture) {
     QTemporaryDir folder;
     const QDir dir(folder.path());
-    EXPECT_EQ(CheckCaptureTarget(dir.filePath(QStringLiteral("new.bmp"))), QString());
-    EXPECT_EQ(CheckCaptureTarget(QStringLiteral("-")), QString());
-    EXPECT_TRUE(CheckCaptureTarget(folder.path()).contains(QStringLiteral("is a folder")));
-    EXPECT_TRUE(CheckCaptureTarget(dir.filePath(QStringLiteral("missing/new.bmp"))).contains(QStringLiteral("does not exist")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("folder.bmp")));
+    const struct {
+        QString path;
+        WhenNameTaken whenTaken;
+        const char* refusal;  // nullptr: accepted
+    } cases[] = {
+        {dir.filePath(QStringLiteral("new.bmp")), WhenNameTaken::Replace, nullptr},
+        {QStringLiteral("-"), WhenNameTaken::Replace, nullptr},
+        {dir.filePath(QStringLiteral("capture.bmp")), WhenNameTaken::Number, nullptr},
+        {folder.path(), WhenNameTaken::Replace, "is a folder"},
+        {dir.filePath(QStringLiteral("folder.bmp")), WhenNameTaken::Replace, "is a folder"},
+        {dir.filePath(QStringLiteral("new.bmp/")), WhenNameTaken::Replace, "is a folder"},
+        {dir.filePath(QStringLiteral("missing/new.bmp")), WhenNameTaken::Replace, "does not exist"},
+        {dir.filePath(QStringLiteral("missing/capture.bmp")), WhenNameTaken::Number, "does not exist"},
+        {dir.filePath(QStringLiteral("pipe.bmp")), WhenNameTaken::Replace, "not a plain file"},
+        {QStringLiteral("/dev/null"), WhenNameTaken::Replace, "not a plain file"},
+    };
+    for (const auto& c : cases) {
+        const QString problem = CheckCaptureTarget(c.path, c.whenTaken);
+        if (c.refusal == nullptr) EXPECT_EQ(problem, QString()) << c.path.toStdString();
+        else EXPECT_TRUE(problem.contains(QLatin1String(c.refusal))) << c.path.toStdString() << ": " << problem.toStdString();
+    }
     EXPECT_TRUE(IsStandardOutput(QStringLiteral("-")));
     EXPECT_FALSE(IsStandardOutput(QStringLiteral("./-")));
+}
+
+// A file or a folder this user may not write is refused before the capture;
+// root may write them all, so a child that has given up root checks them.
+TEST(CaptureOutput, TargetsThisUserCannotWriteAreRefusedBeforeTheCapture) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make files another user cannot write";
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("locked")));
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(QStringLiteral("locked"))).constData(), 0755), 0);
+    {
+        QFile readOnly(dir.filePath(QStringLiteral("read-only.bmp")));
+        ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(QStringLiteral("read-only.bmp"))).constData(), 0644), 0);
+    const struct {
+        QString path;
+        WhenNameTaken whenTaken;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("read-only.bmp")), WhenNameTaken::Replace},
+        {dir.filePath(QStringLiteral("locked/new.bmp")), WhenNameTaken::Replace},
+        {dir.filePath(QStringLiteral("locked/capture.bmp")), WhenNameTaken::Number},
+    };
+    for (const auto& c : cases) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            _exit(CheckCaptureTarget(c.path, c.whenTaken).contains(QLatin1String("Permission denied")) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.path.toStdString() << ": status " << status;
+    }
 }
 
 }  // namespace
