@@ -138,9 +138,13 @@ CheckedTarget Check(const QString& path, WhenNameTaken whenTaken) {
     const WriteTarget& target = checked.target;
     if (target.error == EISDIR)
         checked.error = QStringLiteral("%1 is a folder, not a file.").arg(path);
-    else if (!target.refusedLink.isEmpty())
-        checked.error = QStringLiteral("%1 was not written: %2 is a symbolic link of another user in a shared "
+    else if (target.refusedLink == NativeFileName(path))
+        checked.error = QStringLiteral("%1 was not written: it is another user's symbolic link in a shared "
                                        "folder, which is not followed.")
+                            .arg(path);
+    else if (!target.refusedLink.isEmpty())
+        checked.error = QStringLiteral("%1 was not written: it goes through %2, another user's symbolic link in a "
+                                       "shared folder, which is not followed.")
                             .arg(path, FileNameFromNative(target.refusedLink));
     else if (target.error == ENOENT)
         checked.error = QStringLiteral("%1 cannot be written: its folder does not exist.").arg(path);
