@@ -122,12 +122,20 @@ PictureHolderForm* frmMain::HolderForm() {
 }
 
 void frmMain::OnButtonClick(const QString& key) {
-    DispatchButtonClick(key, *this);
-    emit CommandFinished();
+    RunCommand([&] { DispatchButtonClick(key, *this); });
 }
 
 void frmMain::OnButtonMenuClick(const QString& key) {
-    DispatchButtonMenuClick(key, *this);
+    RunCommand([&] { DispatchButtonMenuClick(key, *this); });
+}
+
+void frmMain::RunCommand(const std::function<void()>& command) {
+    // The window stays on the screen while a picture is read (and events are
+    // handled meanwhile): a click then starts nothing inside that command.
+    if (commandRunning_) return;
+    commandRunning_ = true;
+    command();
+    commandRunning_ = false;
     emit CommandFinished();
 }
 

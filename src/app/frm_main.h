@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "app/area_capture_host.h"
@@ -117,6 +118,8 @@ private:
     void CentreOnScreen();
     void OnButtonClick(const QString& key);
     void OnButtonMenuClick(const QString& key);
+    // Runs one toolbar command; a click while one runs is ignored.
+    void RunCommand(const std::function<void()>& command);
 
     MainToolbar* toolbar_ = nullptr;
     QLineEdit* captureSourceField_ = nullptr;  // Text1: the source's number, hidden
@@ -135,6 +138,7 @@ private:
     bool centredWithFrame_ = false;
     QPoint centredAt_;  // where CentreOnScreen put the frame's top-left
     bool bringingBack_ = false;  // shown again after an area capture, not yet active
+    bool commandRunning_ = false;  // a toolbar command has not returned yet
 };
 
 }  // namespace qsc

@@ -1,5 +1,7 @@
 #include "app/picture_files.h"
 
+#include "app/work_off_thread.h"
+
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
 #include "platform/screen/units.h"
@@ -7,7 +9,9 @@
 namespace qsc {
 
 LoadedPicture LoadPicture(const QString& path) {
-    DecodedImage decoded = ReadImageFile(path);
+    // A large picture takes seconds to decode; the window paints meanwhile.
+    DecodedImage decoded;
+    RunOffThread([&decoded, &path] { decoded = ReadImageFile(path); });
     if (!decoded.error.isEmpty()) return LoadedPicture{Picture(), decoded.error};
     const Dpi dpi = DeviceDpi();
     return LoadedPicture{Picture::Own(std::move(decoded.bitmap), Palette{}, dpi.x, dpi.y), QString()};

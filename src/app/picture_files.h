@@ -14,7 +14,8 @@ struct LoadedPicture {
     QString error;    // empty on success
 };
 
-// Reads a GIF, JPEG, PNG or BMP file (the contents decide which, not the name).
+// Reads a GIF, JPEG, PNG or BMP file (the contents decide which, not the name)
+// on a thread of its own; the windows keep painting until it is read.
 // The Picture is sized for the screen's device DPI, so it shows one file
 // pixel per device pixel.
 LoadedPicture LoadPicture(const QString& path);

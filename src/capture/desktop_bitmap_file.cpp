@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "capture/grab_failure.h"
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/screen/screen_measures.h"
@@ -19,24 +20,32 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
     if (width <= 0 || height <= 0) return QStringLiteral("There is no screen to capture.");
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
-    return WriteFileAtomically(path, [&](QIODevice& file) {
+    bool unread = false;  // a strip came without its pixels: the grab failed
+    const QString error = WriteFileAtomically(path, [&](QIODevice& file) {
         return WriteBmp(
             file, width, height, palettePath ? 8 : 32, palette,
             [&](int32_t top, int32_t count) -> std::optional<BmpBand> {
                 // Each strip lets go of the previous one's memory (a
                 // shared-memory segment the display hands out again).
                 auto strip = std::make_shared<Bitmap>(window.CopyArea(false, 0, top, width, count, palettePath));
-                if (strip->width != width || strip->height != count) return std::nullopt;
+                if (strip->width != width || strip->height != count) {
+                    unread = true;
+                    return std::nullopt;
+                }
                 return BmpBand{strip->bits.data(), strip->bytesPerLine, strip};
             },
             // The screen reads the next strip while this one is written.
             [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
     }, whenTaken);
+    // The file was left as it was; what failed was the grab, not the write.
+    return unread ? GrabFailureText() : error;
 }
 
 QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
     const WindowId desktop = GetDesktopWindow();
     if (desktop == 0) return QStringLiteral("There is no X display to capture (is DISPLAY set?).");
+    // The server may have gone while the capture waited (--delay).
+    if (DisplayConnectionLost()) return GrabFailureText();
     const PrimaryScreen screen = ReadPrimaryScreen();
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
     return SaveWindowAreaBitmapFile(*pixels, screen.width, screen.height, path, whenTaken);

@@ -1,5 +1,7 @@
 #include "capture/portal_grabber.h"
 
+#include <QDebug>
+
 #include "capture/capture_windows.h"
 #include "platform/portal/portal_file.h"
 #include "platform/screen/units.h"
@@ -38,7 +40,11 @@ Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
 Grab PortalGrabber::Take(bool interactive) {
     const PortalScreenshot shot = TakePortalScreenshot({interactive, timeout_});
     if (shot.outcome != PortalScreenshotOutcome::Taken) return PortalProblem(shot.outcome, shot.detail);
-    DecodedImage decoded = TakeOverPortalFile(shot.file);
+    PortalPicture decoded = TakeOverPortalFile(shot.file);
+    // The picture is good all the same; the file left behind is said once.
+    if (!decoded.removalProblem.isEmpty())
+        qWarning().noquote() << QStringLiteral("The desktop's temporary picture file %1 could not be removed: %2")
+                                    .arg(shot.file, decoded.removalProblem);
     if (!decoded.error.isEmpty())
         return Grab{{}, kTitle, QStringLiteral("The desktop's picture cannot be read: %1").arg(decoded.error)};
     // The portal's picture is in the output's device pixels, like an X11 grab.

@@ -1,20 +1,34 @@
 #include "capture/x11_grabber.h"
 
 #include "capture/capture_windows.h"
+#include "capture/grab_failure.h"
+#include "platform/screen/screen_windows.h"
 
 namespace qsc {
 
-Grab X11Grabber::Desktop() { return Grab{GrabDesktop(), {}, {}}; }
+namespace {
 
-Grab X11Grabber::AllMonitors() { return Grab{GrabWholeDesktop(), {}, {}}; }
+const QString kTitle = QStringLiteral("Capture Image");
+
+// A grab that brought no pixels is said so; the capture shown before stays.
+Grab Checked(Picture picture) {
+    if (GrabFailed(picture)) return Grab{{}, kTitle, GrabFailureText()};
+    return Grab{std::move(picture), {}, {}};
+}
+
+}  // namespace
+
+Grab X11Grabber::Desktop() { return Checked(GrabDesktop()); }
+
+Grab X11Grabber::AllMonitors() { return Checked(GrabWholeDesktop()); }
 
 Grab X11Grabber::ForegroundWindow() {
     // With no window active (or one that went before it was copied) there is
     // nothing to capture: said so, and the capture shown before stays.
     Picture picture = GrabForegroundWindow();
-    if (picture.PixelWidth() <= 0 || picture.PixelHeight() <= 0)
-        return Grab{{}, QStringLiteral("Capture Image"), QStringLiteral("There is no window to capture.")};
-    return Grab{std::move(picture), {}, {}};
+    if (GrabFailed(picture) && !DisplayConnectionLost())
+        return Grab{{}, kTitle, QStringLiteral("There is no window to capture.")};
+    return Checked(std::move(picture));
 }
 
 }  // namespace qsc

@@ -122,7 +122,8 @@ TEST(StripFileFailure, AStripThatCannotBeReadLeavesTheOldFile) {
     PatternWindow window;
     window.failFromSecondStrip = true;
     const int32_t height = 3 * BmpBandRows(50, 32);
-    EXPECT_NE(SaveWindowAreaBitmapFile(window, 50, height, path), QString());
+    // Said as a grab that failed, not as a file that could not be written.
+    EXPECT_TRUE(SaveWindowAreaBitmapFile(window, 50, height, path).contains(QStringLiteral("nothing was captured")));
     EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
     EXPECT_NE(SaveWindowAreaBitmapFile(window, 0, 10, path), QString()) << "nothing to capture";
     EXPECT_EQ(ReadAll(path), QByteArray("old picture"));

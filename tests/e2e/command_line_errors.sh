@@ -23,6 +23,8 @@ bad_lines=(
     "--area 1,2,3"
     "--area 1,2,-3,4"
     "--area=1,2,3,-4"
+    "--area 1,0,9223372036854775807,100"
+    "--area -2147483647,0,4294967294,100"
     "--desktop --window"
     "--area 1,2,3,4 --desktop"
     "--window --area"

@@ -1,10 +1,10 @@
 #!/bin/bash
 # "View Image" and "Save" as a user drives them: nothing to save at first; a
 # GIF, a JPEG, a BMP and a PNG open for viewing and are then refused by
-# "Save"; damaged files are reported and change nothing; a cancelled open
-# leaves the capture saveable; pictures as other programs write them open and
-# show the colours every viewer shows, one file pixel per device pixel, at
-# scale factors 1 and 2.
+# "Save"; damaged files and a named pipe are reported and change nothing; a
+# cancelled open leaves the capture saveable; pictures as other programs
+# write them open and show the colours every viewer shows, one file pixel per
+# device pixel, at scale factors 1 and 2.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
@@ -34,7 +34,9 @@ head -c 4000 /dev/urandom >"$WORK/garbage.gif"
 : >"$WORK/empty.bmp"
 printf 'BM\x42\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\xa0\x86\x01\x00\xa0\x86\x01\x00\x01\x00\x18\x00' >"$WORK/huge.bmp"
 head -c 40 /dev/zero >>"$WORK/huge.bmp"
-for name in truncated.jpg garbage.gif empty.bmp huge.bmp; do
+# A named pipe is no file: refused at once, never waited on for a writer.
+mkfifo "$WORK/pipe.jpg"
+for name in truncated.jpg garbage.gif empty.bmp huge.bmp pipe.jpg; do
     done_before=$(state commands)
     click_button Open
     answer_dialog "Open" "$WORK/$name"

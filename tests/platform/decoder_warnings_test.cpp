@@ -5,7 +5,10 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "platform/image_io/decoder_warnings.h"
 
@@ -60,6 +63,59 @@ TEST(DecoderWarnings, KeepTheWorstMeaningOfTheDecodersWarningsOnly) {
     EXPECT_EQ(warnings.Worst(), DecoderWarning::DataMissing);
     qCWarning(jpegDecoder, "Corrupt JPEG data: bad Huffman code");
     EXPECT_EQ(warnings.Worst(), DecoderWarning::DataMissing);
+}
+
+TEST(DecoderWarnings, KeepTheBytesTheDecoderSkippedInOrder) {
+    DecoderWarnings warnings;
+    qCWarning(jpegDecoder, "Corrupt JPEG data: 3 extraneous bytes before marker 0xdb");
+    qCWarning(otherPart, "Corrupt JPEG data: 9 extraneous bytes before marker 0xc4");
+    qCWarning(jpegDecoder, "Corrupt JPEG data: 754 extraneous bytes before marker 0xd9");
+    ASSERT_EQ(warnings.Skipped().size(), 2u);
+    EXPECT_EQ(warnings.Skipped()[0].count, 3);
+    EXPECT_EQ(warnings.Skipped()[0].marker, 0xDBu);
+    EXPECT_EQ(warnings.Skipped()[1].count, 754);
+    EXPECT_EQ(warnings.Skipped()[1].marker, 0xD9u);
+}
+
+TEST(SkippedBytes, AreReadOnlyFromTheExtraneousBytesWarning) {
+    for (const char* message : {"Corrupt JPEG data: bad Huffman code", "Premature end of JPEG file",
+                                "Corrupt JPEG data: found marker 0xd9 instead of RST3"})
+        EXPECT_FALSE(SkippedBytesIn(QString::fromUtf8(message))) << message;
+}
+
+// Decoders may run on several threads at once: each listener hears only the
+// warnings of its own thread, and the program's other messages still reach
+// the handler that was there before.
+TEST(DecoderWarnings, EachThreadHearsItsOwnDecoder) {
+    static std::atomic<int> passedOn{0};
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {
+        ++passedOn;
+    });
+    std::promise<void> otherListening, mainWarned;
+    std::shared_future<void> warned = mainWarned.get_future().share();
+    DecoderWarning otherBeforeItsOwn = DecoderWarning::DataMissing;
+    DecoderWarning otherAfterItsOwn = DecoderWarning::Harmless;
+    std::thread other([&] {
+        DecoderWarnings warnings;
+        otherListening.set_value();
+        warned.wait();
+        otherBeforeItsOwn = warnings.Worst();
+        qCWarning(jpegDecoder, "Premature end of JPEG file");
+        otherAfterItsOwn = warnings.Worst();
+    });
+    otherListening.get_future().wait();
+    {
+        DecoderWarnings warnings;
+        qCWarning(jpegDecoder, "Corrupt JPEG data: bad Huffman code");
+        qCWarning(otherPart, "not a decoder's message");
+        mainWarned.set_value();
+        other.join();
+        EXPECT_EQ(warnings.Worst(), DecoderWarning::DataCorrupt);  // the other thread's warning is not ours
+    }
+    EXPECT_EQ(otherBeforeItsOwn, DecoderWarning::Harmless);
+    EXPECT_EQ(otherAfterItsOwn, DecoderWarning::DataMissing);
+    EXPECT_EQ(passedOn.load(), 1);  // only the message that was no decoder's
+    qInstallMessageHandler(before);
 }
 
 }  // namespace

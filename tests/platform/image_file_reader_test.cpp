@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
@@ -99,6 +102,50 @@ QByteArray JpegWithBadCodes() {
     QByteArray data = Encode("JPEG");
     const qsizetype middle = (data.indexOf("\xFF\xDA") + data.size()) / 2;
     return data.replace(middle, 8, QByteArray("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8));
+}
+
+// A baseline JPEG whose scan has bytes overwritten here and there, as on a
+// failing disk: the decoder reads valid codes from them, draws the rest of
+// the picture wrong and finishes with much of the scan unused.
+QByteArray JpegWithCorruptScan() {
+    QImage image(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    const qsizetype scan = data.indexOf("\xFF\xDA") + 20;
+    for (int k = 0; k < 16; ++k) {
+        const qsizetype at = scan + k * (data.size() - scan - 40) / 16;
+        // Never a marker: no 0xFF, and nothing after a stuffed 0xFF.
+        if (static_cast<uint8_t>(data[at - 1]) == 0xFF) continue;
+        data[at] = static_cast<char>((k * 37 + 11) & 0x7F);
+    }
+    return data;
+}
+
+// A progressive JPEG whose last scan comes again and again: each copy makes
+// the decoder pass over every block once more, for nothing.
+QByteArray JpegWithScans(int copies) {
+    QImage image(512, 512, QImage::Format_RGB32);
+    image.fill(qRgb(30, 140, 220));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const qsizetype last = data.lastIndexOf("\xFF\xDA");
+    const qsizetype end = data.lastIndexOf("\xFF\xD9");
+    const QByteArray scan = data.mid(last, end - last);
+    return data.left(end) + scan.repeated(copies) + data.mid(end);
+}
+
+// A JPEG with bytes between its end marker and the rest.
+QByteArray JpegWithTail(const QByteArray& tail) {
+    QByteArray data = Encode("JPEG");
+    return data.insert(data.lastIndexOf("\xFF\xD9"), tail);
 }
 
 QByteArray BigEndian32(uint32_t value) {
@@ -205,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"overflowing-header.bmp", [] { return BmpHeader(0x7FFFFFFF, -0x7FFFFFFF, 24, 0); }, "2147483647 x 2147483647"},
         FileCase{"cut-with-end-marker.jpg", JpegCutInHalf, "ends early"},
         FileCase{"bad-codes.jpg", JpegWithBadCodes, "data is damaged"},
+        FileCase{"corrupt-scan.jpg", JpegWithCorruptScan, "damaged"},
+        // Refused by its outline, before the decoder spends any time on it.
+        FileCase{"thousands-of-scans.jpg", [] { return JpegWithScans(3000); }, "more than 192 scans"},
+        FileCase{"long-tail-after-the-scan.jpg", [] { return JpegWithTail(QByteArray(200, '\x5A')); }, "damaged"},
         FileCase{"truncated.png", [] { QByteArray d = Encode("PNG"); return d.left(d.size() - 20); }, "truncated"},
         FileCase{"rows-missing.png", PngWithRowsMissing, "cannot be decoded"},
         FileCase{"huge.png", [] { return Png16BitAnnouncing(60000, 60000); }, "60000 x 60000"},
@@ -224,6 +275,41 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// Only regular files are opened: a named pipe would hold the open until
+// some program wrote to it, and a device is no picture (and is never opened).
+struct NotAFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* says;
+};
+
+class NotAFile : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotAFile, IsRefusedWithoutOpeningIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.jpg"));
+    ASSERT_TRUE(GetParam().make(path));
+    const DecodedImage result = ReadImageFile(path);
+    EXPECT_TRUE(result.bitmap.bits.empty());
+    EXPECT_TRUE(result.error.contains(QLatin1String(GetParam().says))) << result.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAFile,
+    testing::Values(
+        NotAFileCase{"named_pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+                     "named pipe"},
+        NotAFileCase{"link_to_a_named_pipe",
+                     [](const QString& path) {
+                         const QString pipe = path + QStringLiteral(".pipe");
+                         return mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 && QFile::link(pipe, path);
+                     },
+                     "named pipe"},
+        NotAFileCase{"folder", [](const QString& path) { return QDir().mkdir(path); }, "folder"},
+        NotAFileCase{"device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); },
+                     "device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GoodCase {
     const char* name;
@@ -254,7 +340,20 @@ INSTANTIATE_TEST_SUITE_P(Good, OpenedFile,
                                          GoodCase{"small.gif", SmallGif, QSize(2, 1)},
                                          GoodCase{"no-trailer.gif", [] { return SmallGif().chopped(1); }, QSize(2, 1)},
                                          GoodCase{"picture.png", [] { return Encode("PNG"); }, QSize(40, 30)},
-                                         GoodCase{"png-named.gif", [] { return Encode("PNG"); }, QSize(40, 30)}),
+                                         GoodCase{"png-named.gif", [] { return Encode("PNG"); }, QSize(40, 30)},
+                                         // Bytes that hold none of the picture.
+                                         GoodCase{"zeros-after-the-scan.jpg",
+                                                  [] { return JpegWithTail(QByteArray(500, '\0')); }, QSize(40, 30)},
+                                         GoodCase{"short-tail-after-the-scan.jpg",
+                                                  [] { return JpegWithTail(QByteArray(8, '\x5A')); }, QSize(40, 30)},
+                                         GoodCase{"stray-bytes-between-segments.jpg",
+                                                  [] {
+                                                      QByteArray d = Encode("JPEG");
+                                                      return d.insert(d.indexOf("\xFF\xC4"), QByteArray(300, '\x5A'));
+                                                  },
+                                                  QSize(40, 30)},
+                                         GoodCase{"many-scans-at-the-limit.jpg", [] { return JpegWithScans(150); },
+                                                  QSize(512, 512)}),
                          [](const testing::TestParamInfo<GoodCase>& info) { return std::to_string(info.index); });
 
 // A 2 x 1 32-bit bitmap with an alpha mask (BITMAPV4 header): the left pixel

@@ -22,6 +22,7 @@
 #include "app/window_module.h"
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
+#include "capture/grab_failure.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
 #include "platform/raster/geometry.h"
@@ -62,8 +63,12 @@ struct Capture {
     QString error;  // set when status is not Success
 };
 
-Capture Captured(const Picture& picture) { return Capture{picture, ExitStatus::Success, QString()}; }
 Capture Failed(const QString& error) { return Capture{Picture(), ExitStatus::Failed, error}; }
+// A grab without pixels failed (the X server went away): never a picture.
+Capture Captured(const Picture& picture) {
+    if (GrabFailed(picture)) return Failed(GrabFailureText());
+    return Capture{picture, ExitStatus::Success, QString()};
+}
 
 Capture CaptureArea(const Rect& area) {
     const PrimaryScreen screen = ReadPrimaryScreen();
@@ -82,15 +87,17 @@ Capture CaptureArea(const Rect& area) {
 
 Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts& windowParts,
                     const std::function<void()>& playShutterSound) {
+    // The X server may have gone while the capture waited (--delay).
+    if (request.mode != CaptureMode::InteractiveArea && DisplayConnectionLost()) return Failed(GrabFailureText());
     switch (request.mode) {
     case CaptureMode::Desktop:
         return Captured(GrabDesktop());
     case CaptureMode::ActiveWindow: {
         if (GetForegroundWindow() == 0) return Failed(QStringLiteral("there is no active window to capture"));
-        Capture capture = Captured(GrabForegroundWindow());
-        if (capture.picture.PixelWidth() <= 0 || capture.picture.PixelHeight() <= 0)
+        const Picture picture = GrabForegroundWindow();
+        if (GrabFailed(picture) && !DisplayConnectionLost())
             return Failed(QStringLiteral("the active window has no pixels on the screen"));
-        return capture;
+        return Captured(picture);
     }
     case CaptureMode::Area:
         return CaptureArea(request.area);
@@ -99,7 +106,7 @@ Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts&
         if (!picture) return Failed(QStringLiteral("the area selection was cancelled; nothing was written"));
         if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
             return Failed(QStringLiteral("the selected area is empty; nothing was written"));
-        return Captured(*picture);
+        return Capture{*picture, ExitStatus::Success, QString()};
     }
     }
     return Failed(QStringLiteral("unknown capture"));

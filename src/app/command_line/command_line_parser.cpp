@@ -96,9 +96,14 @@ std::optional<Rect> ParseArea(const QString& text, QString& error) {
                     .arg(match.captured(3), match.captured(4));
         return std::nullopt;
     }
-    constexpr qint64 kLimit = std::numeric_limits<int32_t>::max();
-    const bool fits = std::llabs(values[0]) <= kLimit && std::llabs(values[1]) <= kLimit &&
-                      values[0] + values[2] <= kLimit && values[1] + values[3] <= kLimit;
+    // Each number must be a 32-bit screen coordinate or size before any sum
+    // is formed: then the sums cannot overflow 64 bits, and the right and
+    // bottom edges must fit 32 bits too.
+    constexpr qint64 kLow = std::numeric_limits<int32_t>::min();
+    constexpr qint64 kHigh = std::numeric_limits<int32_t>::max();
+    const auto inRange = [](qint64 value) { return value >= kLow && value <= kHigh; };
+    const bool fits = inRange(values[0]) && inRange(values[1]) && inRange(values[2]) && inRange(values[3]) &&
+                      inRange(values[0] + values[2]) && inRange(values[1] + values[3]);
     if (!fits) {
         error = QStringLiteral("--area: '%1' lies beyond any screen").arg(text);
         return std::nullopt;
@@ -215,7 +220,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
 
     const std::optional<QString> seconds = SingleValue(parser, delay, error);
     if (!seconds) return Error(error);
-    if (!seconds->isEmpty()) {
+    if (parser.isSet(delay)) {
         bool ok = false;
         request.delaySeconds = seconds->toDouble(&ok);
         if (!ok || !std::isfinite(request.delaySeconds) || request.delaySeconds < 0 ||

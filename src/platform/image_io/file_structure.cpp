@@ -144,18 +144,38 @@ qint64 SkipEntropyData(const FileBytes& bytes, qint64 at) {
 
 // Moves to the 0xFF of the next marker, past fill bytes and past stray bytes
 // before it (which the decoder skips too, with a warning); -1 at the end.
-qint64 NextMarker(const FileBytes& bytes, qint64 at) {
+// `stray` counts the skipped bytes as the decoder does: each byte that is not
+// 0xFF, and two for each 0xFF 0x00.
+qint64 NextMarker(const FileBytes& bytes, qint64 at, int64_t& stray) {
+    stray = 0;
     for (; bytes.Has(at, 2); ++at) {
-        if (bytes.U8(at) != 0xFF) continue;
+        if (bytes.U8(at) != 0xFF) {
+            ++stray;
+            continue;
+        }
         const uint32_t next = bytes.U8(at + 1);
         if (next == 0xFF) continue;  // a fill byte
         if (next == 0x00) {          // a stuffed zero, no marker
+            stray += 2;
             ++at;
             continue;
         }
         return at;
     }
     return -1;
+}
+
+// The zero bytes right before a marker (and its fill bytes) at `markerAt`,
+// looking back no further than `from`.
+int64_t ZerosBefore(const FileBytes& bytes, qint64 from, qint64 markerAt) {
+    qint64 at = markerAt;
+    while (at > from && bytes.U8(at - 1) == 0xFF) --at;
+    int64_t zeros = 0;
+    while (at > from && bytes.U8(at - 1) == 0x00) {
+        --at;
+        ++zeros;
+    }
+    return zeros;
 }
 
 // What a JPEG decoder keeps of a whole frame when the frame comes in more
@@ -188,10 +208,13 @@ FileOutline JpegOutline(const FileBytes& bytes) {
     qint64 at = 2;  // after the start-of-image marker
     qint64 frameAt = -1;
     bool progressive = false, firstScan = true;
+    int scans = 0;
+    int64_t stray = 0;
     while (true) {
-        at = NextMarker(bytes, at);
+        at = NextMarker(bytes, at, stray);
         if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
         const uint32_t marker = bytes.U8(at + 1);
+        if (stray > 0) outline.strayBytes.push_back({marker, stray});
         at += 2;
         if (marker == 0xD9) return outline;  // end of image
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
@@ -210,10 +233,25 @@ FileOutline JpegOutline(const FileBytes& bytes) {
             const bool allComponentsInScan = bytes.U8(at + 2) >= bytes.U8(frameAt + 7);
             if (progressive || !allComponentsInScan) outline.decoderBytes = CoefficientBytes(bytes, frameAt);
         }
+        if (marker == 0xDA) {
+            // Counted before any scan is decoded: the decoder reads them all.
+            const int components = frameAt >= 0 ? std::max<int>(static_cast<int>(bytes.U8(frameAt + 7)), 1) : 1;
+            const int most = kMaxJpegScansPerComponent * components;
+            if (++scans > most) {
+                outline.damage = QStringLiteral(
+                                     "The JPEG file has more than %1 scans, far more than any encoder writes for "
+                                     "its %2 colour components; decoding it would take very long.")
+                                     .arg(most)
+                                     .arg(components);
+                return outline;
+            }
+        }
         at += length;
         if (marker == 0xDA) {
+            const qint64 dataAt = at;
             at = SkipEntropyData(bytes, at);
             if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
+            outline.scanEnds.push_back({bytes.U8(at + 1), ZerosBefore(bytes, dataAt, at)});
         }
     }
 }
@@ -244,6 +282,14 @@ FileOutline PngOutline(const FileBytes& bytes) {
 }
 
 }  // namespace
+
+bool IsHarmlessJpegSkip(const FileOutline& outline, int64_t count, uint32_t marker) {
+    for (const JpegSkip& skip : outline.strayBytes)
+        if (skip.marker == marker && skip.count == count) return true;
+    for (const JpegSkip& end : outline.scanEnds)
+        if (end.marker == marker && (count <= kMaxJpegScanTailBytes || count <= end.count)) return true;
+    return false;
+}
 
 ImageKind SniffImageKind(QIODevice& device) {
     const QByteArray start = device.seek(0) ? device.peek(8) : QByteArray();

@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/bmp_header.h"
 #include "platform/image_io/decoder_warnings.h"
 #include "platform/image_io/file_structure.h"
+#include "platform/image_io/regular_file.h"
 #include "platform/image_io/sixteen_bit_bitmap.h"
 
 namespace qsc {
@@ -75,6 +78,18 @@ QString DamageProblem(DecoderWarning warning) {
     return {};
 }
 
+// What the decoder's warnings say, with the bytes it skipped judged by where
+// they lie: stray bytes between the file's parts (which every viewer skips)
+// and zeros after a scan take nothing from the picture; the unused rest of a
+// scan's data means the decoder lost its way in damaged data and drew the
+// rest of the picture from it.
+DecoderWarning ScanDamage(const DecoderWarnings& warnings, const FileOutline& outline) {
+    DecoderWarning worst = warnings.Worst();
+    for (const JpegSkip& skip : warnings.Skipped())
+        if (!IsHarmlessJpegSkip(outline, skip.count, skip.marker)) worst = std::max(worst, DecoderWarning::DataCorrupt);
+    return worst;
+}
+
 // Runs Qt's decoder. The reader is gone when this returns: a decoder may keep
 // a reference to the image it made, and the picture can adopt that image's
 // memory only once it holds the last one.
@@ -112,7 +127,7 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
     if (!reader.read(&decoding.image) || decoding.image.isNull())
         decoding.error = QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString());
     else
-        decoding.error = DamageProblem(warnings.Worst());
+        decoding.error = DamageProblem(ScanDamage(warnings, outline));
     return decoding;
 }
 
@@ -147,9 +162,13 @@ DecodedImage ReadImageDevice(QIODevice& device) {
 }  // namespace
 
 DecodedImage ReadImageFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return Refuse(QStringLiteral("The file does not exist."));
-    if (!file.open(QIODevice::ReadOnly)) return Refuse(CannotRead(file));
+    QFile file;
+    if (const QString refusal = OpenRegularFile(file, path, RegularFileRules{}); !refusal.isEmpty())
+        return Refuse(refusal);
+    return ReadOpenedImageFile(file);
+}
+
+DecodedImage ReadOpenedImageFile(QFile& file) {
     if (file.size() == 0) return Refuse(QStringLiteral("The file is empty."));
     if (file.size() > kMaxOpenFileBytes) return Refuse(QStringLiteral("The file is too large to be opened."));
     return ReadImageDevice(file);

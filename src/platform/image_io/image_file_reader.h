@@ -3,6 +3,7 @@
 // missing, damaged, cut short, without pixels, or that would need more memory
 // than one picture may take.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "platform/bitmap.h"
@@ -27,8 +28,11 @@ struct DecodedImage {
 };
 
 // Reads the file in small pieces; it is never held whole in memory. The
-// contents decide the kind of picture, not the name.
+// contents decide the kind of picture, not the name. Only a regular file is
+// opened: a named pipe or a device is refused without waiting on it.
 DecodedImage ReadImageFile(const QString& path);
+// The same for a file already opened for reading (see regular_file.h).
+DecodedImage ReadOpenedImageFile(QFile& file);
 // The same for a file's bytes already in memory.
 DecodedImage ReadImageBytes(const QByteArray& data);
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/image_io/regular_file.h"
+
 namespace qsc {
 
 namespace {
@@ -33,10 +35,20 @@ bool IsTemporaryPlace(const QString& path) {
     return false;
 }
 
-DecodedImage TakeOverPortalFile(const QString& path) {
-    DecodedImage decoded = ReadImageFile(path);
-    if (IsTemporaryPlace(path)) QFile::remove(path);
-    return decoded;
+PortalPicture TakeOverPortalFile(const QString& path) {
+    PortalPicture taken;
+    QFile file;
+    struct stat opened {};
+    const RegularFileRules rules{.refuseLink = true, .ownedByThisUser = true};
+    if (const QString refusal = OpenRegularFile(file, path, rules, &opened); !refusal.isEmpty()) {
+        taken.error = refusal;
+        return taken;
+    }
+    static_cast<DecodedImage&>(taken) = ReadOpenedImageFile(file);
+    file.close();
+    // What was not a picture may be anything of the user's: it stays.
+    if (taken.error.isEmpty() && IsTemporaryPlace(path)) taken.removalProblem = RemoveOpenedFile(path, opened);
+    return taken;
 }
 
 }  // namespace qsc

@@ -1,5 +1,7 @@
 #include "platform/screen/screen_windows.h"
 
+#include <cstdlib>
+
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_foreground.h"
 #include "platform/screen/x11_window_source.h"
@@ -31,6 +33,17 @@ Rect GetClientRect(WindowId window) {
 
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window) {
     return std::make_unique<X11WindowSource>(X11Display::ForApplication(), window);
+}
+
+bool DisplayConnectionLost() {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    if (display == nullptr) return true;
+    xcb_connection_t* connection = display->Connection();
+    if (xcb_connection_has_error(connection) != 0) return true;
+    // A server that went away while the connection was idle shows only once
+    // the connection is used: one round trip.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return xcb_connection_has_error(connection) != 0;
 }
 
 }  // namespace qsc

@@ -24,7 +24,10 @@ Rect GetWindowRect(WindowId window);
 // window manager's frame); all zero when the window does not exist.
 Rect GetClientRect(WindowId window);
 // Pixels of the window. Works for any id: a window that does not exist (or no
-// display at all) gives black pixels of the asked size.
+// display at all, or one that went away) gives copies without pixels.
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window);
+// True when the application's X display cannot be read any more: there is
+// none, or the server went away (its connection broke).
+bool DisplayConnectionLost();
 
 }  // namespace qsc

@@ -14,7 +14,9 @@ public:
     // Copies width x height pixels starting at (left, top), measured from the
     // top-left of the whole window (clientOnly false) or of its client area
     // (clientOnly true). Pixels outside the window or the screen come back
-    // black. Width or height 0 (or negative) gives a bitmap without pixels.
+    // black. Width or height 0 (or negative) gives a bitmap without pixels;
+    // so does a copy whose pixels could not be read (the display went away,
+    // the window is gone): a failed grab, never a black picture.
     // With paletteIndices true (only asked of a palette device) the bitmap has
     // 8 bits per pixel, indices into SystemPalette(); otherwise 32 bits.
     virtual Bitmap CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,

@@ -82,12 +82,12 @@ Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int
     prepared.reset();
 
     const bool indices = WantsIndices(paletteIndices);
+    if (width <= 0 || height <= 0) return Bitmap::Allocate(width, height, indices ? 8 : 32);
+    // No pixels at all when there are none to read: no server (or one that
+    // went away), or a window that is gone.
+    if (Lost()) return Bitmap{};
     const std::optional<ScreenArea> area = Locate(clientOnly, left, top, width, height);
-    if (!area) {
-        Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
-        FillBlack(bitmap, display_.get());
-        return bitmap;
-    }
+    if (!area) return Bitmap{};
     const Rect& wanted = area->wanted;
     const Rect& visible = area->visible;
     if (visible == wanted) {
@@ -98,11 +98,16 @@ Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int
     }
     Bitmap bitmap = Bitmap::Allocate(width, height, indices ? 8 : 32);
     if (visible.Width() < bitmap.width || visible.Height() < bitmap.height) FillBlack(bitmap, display_.get());
-    if (visible.Width() > 0 && visible.Height() > 0) {
-        ReadRootPixels(*display_, visible.left, visible.top, visible.Width(), visible.Height(), bitmap,
-                       visible.left - wanted.left, visible.top - wanted.top);
-    }
+    // Black where the server sent nothing would pass for a picture.
+    if (visible.Width() > 0 && visible.Height() > 0 &&
+        !ReadRootPixels(*display_, visible.left, visible.top, visible.Width(), visible.Height(), bitmap,
+                        visible.left - wanted.left, visible.top - wanted.top))
+        return Bitmap{};
     return bitmap;
+}
+
+bool X11WindowSource::Lost() const {
+    return display_ == nullptr || xcb_connection_has_error(display_->Connection()) != 0;
 }
 
 bool X11WindowSource::IsPaletteDevice() const {

@@ -1,7 +1,8 @@
 #pragma once
 // X11WindowSource: a WindowPixelSource reading what the screen shows of one
 // X11 window (the root reads the primary screen), cut to the window and to
-// the screen; everything outside is black.
+// the screen; everything outside is black. When the server sends no pixels
+// (it went away, or the window did) a copy has none.
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace qsc {
 
 class X11WindowSource : public WindowPixelSource {
 public:
-    // display may be null (no X server): every copy is then black.
+    // display may be null (no X server): every copy then has no pixels.
     X11WindowSource(std::shared_ptr<X11Display> display, xcb_window_t window);
 
     Bitmap CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
@@ -41,6 +42,8 @@ private:
     };
     std::optional<ScreenArea> Locate(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height) const;
     bool WantsIndices(bool paletteIndices) const;
+    // True when there is no server to read from: none, or its connection broke.
+    bool Lost() const;
 
     // What CopyArea and PrepareArea are asked for.
     struct AreaRequest {

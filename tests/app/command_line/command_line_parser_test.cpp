@@ -47,6 +47,11 @@ const ValidCase kValid[] = {
     {"area", {"--area", "10,20,30,40"}, CaptureMode::Area, BoxRect(10, 20, 30, 40), "", 0, false},
     {"area_equals", {"--area=0,0,1,1", "-o", "-"}, CaptureMode::Area, BoxRect(0, 0, 1, 1), "-", 0, false},
     {"area_negative_corner", {"--area", "-5,-6,30,40"}, CaptureMode::Area, BoxRect(-5, -6, 30, 40), "", 0, false},
+    // The extremes of 32-bit screen coordinates that still fit.
+    {"area_at_lowest_corner", {"--area", "-2147483648,-2147483648,2147483647,2147483647"}, CaptureMode::Area,
+     BoxRect(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647), "", 0, false},
+    {"area_to_highest_edge", {"--area", "2147483646,0,1,1"}, CaptureMode::Area, BoxRect(2147483646, 0, 1, 1), "", 0,
+     false},
     {"area_after_output", {"-o", "f.png", "--area", "1,2,3,4"}, CaptureMode::Area, BoxRect(1, 2, 3, 4), "f.png", 0, false},
     {"interactive_area", {"--area"}, CaptureMode::InteractiveArea, {}, "", 0, false},
     {"interactive_area_then_option", {"--area", "-o", "f.bmp"}, CaptureMode::InteractiveArea, {}, "f.bmp", 0, false},
@@ -99,6 +104,13 @@ const BadCase kBad[] = {
     {"area_zero_width", {"--area", "1,2,0,4"}, "at least 1"},
     {"area_beyond_range", {"--area", "2147483000,0,1000,1"}, "beyond"},
     {"area_number_too_long", {"--area", "99999999999999999999,0,1,1"}, "beyond"},
+    // Sums that would overflow 64 bits, and sizes that only fit once
+    // narrowed to 32 bits, are refused rather than wrapped.
+    {"area_width_overflows_the_sum", {"--area", "1,0,9223372036854775807,100"}, "beyond"},
+    {"area_height_overflows_the_sum", {"--area", "0,1,100,9223372036854775807"}, "beyond"},
+    {"area_width_beyond_32_bits", {"--area", "-2147483647,0,4294967294,100"}, "beyond"},
+    {"area_height_beyond_32_bits", {"--area", "0,-2147483647,100,4294967294"}, "beyond"},
+    {"area_corner_below_32_bits", {"--area", "-2147483649,0,10,10"}, "beyond"},
     {"area_twice", {"--area", "1,2,3,4", "--area", "5,6,7,8"}, "more than once"},
     {"desktop_and_window", {"--desktop", "--window"}, "only one"},
     {"area_and_desktop", {"--area", "1,2,3,4", "--desktop"}, "only one"},
@@ -114,6 +126,8 @@ const BadCase kBad[] = {
     {"delay_infinite", {"--desktop", "--delay", "inf"}, "--delay"},
     {"delay_nan", {"--desktop", "--delay", "nan"}, "--delay"},
     {"delay_over_a_day", {"--desktop", "--delay", "86401"}, "--delay"},
+    {"delay_empty", {"--desktop", "--delay", ""}, "--delay"},
+    {"delay_empty_after_equals", {"--desktop", "--delay="}, "--delay"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine, testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });

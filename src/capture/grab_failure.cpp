@@ -1,0 +1,15 @@
+#include "capture/grab_failure.h"
+
+#include "platform/screen/screen_windows.h"
+
+namespace qsc {
+
+bool GrabFailed(const Picture& picture) { return picture.PixelWidth() <= 0 || picture.PixelHeight() <= 0; }
+
+QString GrabFailureText() {
+    if (DisplayConnectionLost())
+        return QStringLiteral("The connection to the X display was lost; nothing was captured.");
+    return QStringLiteral("The X display sent no pixels; nothing was captured.");
+}
+
+}  // namespace qsc
