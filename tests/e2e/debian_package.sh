@@ -73,11 +73,15 @@ capture_with_sound() {
     stop_recording
     peak_of "$WORK/shutter.raw"
 }
+# The silent run comes first: a sound played just before could still be on
+# its way through a loaded sound server into the next recording.
+sound="$WORK/root/usr/share/quenvaris-screen-capture/camera.wav"
+mv "$sound" "$WORK/camera.wav"
+quiet=$(capture_with_sound quiet)
+[ "$quiet" -lt 1000 ] || fail "without its sound file the program still made a sound (peak $quiet)"
+mv "$WORK/camera.wav" "$sound"
 loud=$(capture_with_sound loud)
 [ "$loud" -gt 1000 ] || fail "the unpacked program played no shutter sound (peak $loud)"
 [ "$(identify -format '%m %wx%h' "$WORK/area.png")" = "PNG 16x12" ] ||
     fail "the unpacked program wrote $(identify -format '%m %wx%h' "$WORK/area.png")"
-rm "$WORK/root/usr/share/quenvaris-screen-capture/camera.wav"
-quiet=$(capture_with_sound quiet)
-[ "$quiet" -lt 1000 ] || fail "without its sound file the program still made a sound (peak $quiet)"
 echo "ok: $(basename "$deb"), Depends: $depends; shutter peak $loud, $quiet without its file"

@@ -31,6 +31,10 @@ SCRIPT
 chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 export QSC_TEST_DONATE_TOOLTIP="Thank you & goodbye"
+# The tooltip stays until the pointer leaves, however long a loaded machine
+# takes to find it and take its picture (the desktop's ten seconds are a
+# unit test's matter).
+export QSC_TEST_TOOLTIP_MS=600000
 DONATE_PATH="/index.php?option=com_content&view=article&id=48&Itemid=54"
 
 # Lines of the button's own report (beside the program's state file).

@@ -43,7 +43,7 @@ int64_t UncompressedBytes(int64_t width, int64_t height, int64_t bitCount) {
 FileOutline BmpOutline(const FileBytes& bytes) {
     FileOutline outline;
     BmpHeader header;
-    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, kCutShort};
+    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, kCutShort, {}, {}};
     outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(header.width, 0, INT32_MAX)),
                               static_cast<int>(std::min<int64_t>(header.height, INT32_MAX)));
     if (header.width <= 0 || header.height <= 0 || header.bitCount == 0 || header.bitCount > 32) {
@@ -76,7 +76,7 @@ qint64 SkipSubBlocks(const FileBytes& bytes, qint64 at) {
 // extent instead.
 FileOutline GifOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 13)) return {QSize(), 0, kCutShort};
+    if (!bytes.Has(0, 13)) return {QSize(), 0, kCutShort, {}, {}};
     const QSize screen(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
     outline.announced = screen;
     const uint32_t flags = bytes.U8(10);
@@ -97,7 +97,7 @@ FileOutline GifOutline(const FileBytes& bytes) {
                 restoresPrevious = ((bytes.U8(at + 3) >> 2) & 7) == 3;
             at = SkipSubBlocks(bytes, at + 2);
         } else if (block == 0x2C) {
-            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, kCutShort};
+            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
             const QSize frameSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7)));
             if (!sawImage) {
                 const QSize extent(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
@@ -212,14 +212,14 @@ FileOutline JpegOutline(const FileBytes& bytes) {
     int64_t stray = 0;
     while (true) {
         at = NextMarker(bytes, at, stray);
-        if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
+        if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
         const uint32_t marker = bytes.U8(at + 1);
         if (stray > 0) outline.strayBytes.push_back({marker, stray});
         at += 2;
         if (marker == 0xD9) return outline;  // end of image
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         const uint32_t length = bytes.Be16(at);
-        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, kCutShort};
+        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
         if (IsStartOfFrame(marker)) {
             outline.announced = Larger(outline.announced, QSize(static_cast<int>(bytes.Be16(at + 5)),
                                                                 static_cast<int>(bytes.Be16(at + 3))));
@@ -250,7 +250,7 @@ FileOutline JpegOutline(const FileBytes& bytes) {
         if (marker == 0xDA) {
             const qint64 dataAt = at;
             at = SkipEntropyData(bytes, at);
-            if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort};
+            if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
             outline.scanEnds.push_back({bytes.U8(at + 1), ZerosBefore(bytes, dataAt, at)});
         }
     }
@@ -262,9 +262,9 @@ uint32_t Be32(const FileBytes& bytes, qint64 at) { return (bytes.Be16(at) << 16)
 
 // Walks the chunks (length, type, data, check) from the header to IEND.
 FileOutline PngOutline(const FileBytes& bytes) {
-    if (!bytes.Has(8, 25)) return {QSize(), 0, kCutShort};
+    if (!bytes.Has(8, 25)) return {QSize(), 0, kCutShort, {}, {}};
     if (Be32(bytes, 8) != 13 || Be32(bytes, 12) != 0x49484452u)  // "IHDR"
-        return {QSize(), 0, QStringLiteral("The PNG header is not valid.")};
+        return {QSize(), 0, QStringLiteral("The PNG header is not valid."), {}, {}};
     FileOutline outline;
     const uint32_t width = Be32(bytes, 16), height = Be32(bytes, 20);
     outline.announced = QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
@@ -309,7 +309,7 @@ FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
         case ImageKind::Png: return PngOutline(bytes);
         case ImageKind::Unknown: break;
     }
-    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG, PNG or bitmap picture.")};
+    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG, PNG or bitmap picture."), {}, {}};
 }
 
 }  // namespace qsc

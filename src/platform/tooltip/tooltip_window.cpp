@@ -194,7 +194,12 @@ void TooltipWindow::ShowAt(QPoint pointer) {
     show();
     raise();
     update();
-    displayTime_.start(DisplayTimeMs(text_));
+    // QSC_TEST_TOOLTIP_MS, set to a positive number, holds the tip that long
+    // instead: the end-to-end tests look at it at leisure on a machine too
+    // loaded to do so within the desktop's ten seconds.
+    bool testTime = false;
+    const int testMs = qEnvironmentVariableIntValue("QSC_TEST_TOOLTIP_MS", &testTime);
+    displayTime_.start(testTime && testMs > 0 ? testMs : DisplayTimeMs(text_));
 }
 
 void TooltipWindow::paintEvent(QPaintEvent*) {
