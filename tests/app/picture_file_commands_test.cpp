@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "app/picture_file_commands.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
+
+using test::ReadAll;
 
 Picture Filled(int width, int height, uint32_t colour) {
     Bitmap bitmap = Bitmap::Allocate(width, height, 32);
@@ -56,11 +59,6 @@ struct Prompts : PictureFilePrompts {
     int dialogs = 0;
     std::vector<std::pair<QString, QString>> messages;
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The file's format as its first bytes tell it, and its first pixel.
 QByteArray FormatOfFile(const QString& path) {

@@ -13,9 +13,12 @@
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
+
+using test::ReadAll;
 
 // A window whose pixel (x, y) depends on its position only, so strips and a
 // whole grab agree; it records the rows it was asked for.
@@ -60,11 +63,6 @@ public:
     double DpiX() const override { return 96; }
     double DpiY() const override { return 96; }
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct StripCase {
     bool palette;

@@ -15,23 +15,16 @@
 #include <cstring>
 
 #include "platform/image_io/atomic_write.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
 
+using test::ReadAll;
+using test::WriteRaw;
+
 constexpr uid_t kOtherUser = 65534;
 constexpr uid_t kFolderOwner = 4321;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 bool IsLink(const QString& path) {
     struct stat info {};

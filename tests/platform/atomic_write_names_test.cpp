@@ -19,14 +19,12 @@
 
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/native_file_name.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

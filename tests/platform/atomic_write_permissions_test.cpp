@@ -14,9 +14,12 @@
 #include <unistd.h>
 
 #include "platform/image_io/atomic_write.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
+
+using test::WriteRaw;
 
 constexpr uid_t kNobody = 65534;
 
@@ -24,12 +27,6 @@ struct stat StatOf(const QString& path) {
     struct stat info {};
     EXPECT_EQ(stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
     return info;
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The permissions of every file in the folder other than the target, seen

@@ -14,14 +14,12 @@
 #include <cstring>
 
 #include "platform/image_io/atomic_write.h"
+#include "support/file_contents.h"
 
 namespace qsc {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::ReadAll;
 
 TEST(AtomicWriteSignals, ASignalDuringTheWriteLeavesNoFileAndEndsTheProcess) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})

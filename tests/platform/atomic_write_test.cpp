@@ -15,6 +15,7 @@
 #include <atomic>
 
 #include "platform/image_io/atomic_write.h"
+#include "support/file_contents.h"
 
 // Counts the syncs the writer asks for (and still syncs).
 std::atomic<int> syncCalls{0};
@@ -28,16 +29,8 @@ extern "C" int fdatasync(int fd) {
 namespace qsc {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::ReadAll;
+using test::WriteRaw;
 
 TEST(AtomicWrite, ReplacesAnExistingFileCompletely) {
     QTemporaryDir dir;
