@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>qsc::CommandLine</name>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>nothing to write</source>
+        <translation>nichts zu schreiben</translation>
+    </message>
+    <message>
+        <source>the capture holds no pixels; nothing was written</source>
+        <translation>die Aufnahme enthält keine Pixel; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>the area %1,%2,%3,%4 lies outside the screen (%5x%6)</source>
+        <translation>der Bereich %1,%2,%3,%4 liegt außerhalb des Bildschirms (%5x%6)</translation>
+    </message>
+    <message>
+        <source>there is no active window to capture</source>
+        <translation>es gibt kein aktives Fenster zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>the active window has no pixels on the screen</source>
+        <translation>das aktive Fenster hat keine Pixel auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>the area selection was cancelled; nothing was written</source>
+        <translation>die Bereichsauswahl wurde abgebrochen; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>the selected area is empty; nothing was written</source>
+        <translation>der gewählte Bereich ist leer; nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>unknown capture</source>
+        <translation>unbekannte Aufnahme</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal; send the picture to a file or a pipe</source>
+        <translation>die Standardausgabe ist ein Terminal; leiten Sie das Bild in eine Datei oder eine Pipe</translation>
+    </message>
+    <message>
+        <source>no display found: there is no screen to capture</source>
+        <translation>keine Anzeige gefunden: es gibt keinen Bildschirm zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>--area needs X,Y,WIDTH,HEIGHT (four whole numbers), not &apos;%1&apos;</source>
+        <translation>--area braucht X,Y,WIDTH,HEIGHT (vier ganze Zahlen), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--area: width and height must be at least 1, not %1x%2</source>
+        <translation>--area: Breite und Höhe müssen mindestens 1 sein, nicht %1x%2</translation>
+    </message>
+    <message>
+        <source>--area: &apos;%1&apos; lies beyond any screen</source>
+        <translation>--area: &apos;%1&apos; liegt jenseits jedes Bildschirms</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>Capture the whole screen.</source>
+        <translation>Den ganzen Bildschirm aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Capture the active window with its frame and title bar, as much of it as lies on the screen.</source>
+        <translation>Das aktive Fenster mit Rahmen und Titelleiste aufnehmen, so weit es auf dem Bildschirm liegt.</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle X,Y,WIDTH,HEIGHT of the screen, in device pixels, cut to the screen (--area=X,Y,WIDTH,HEIGHT or --area X,Y,WIDTH,HEIGHT). Without a rectangle, drag one over a still image of the screen; Escape or a right click cancels.</source>
+        <translation>Das Rechteck X,Y,WIDTH,HEIGHT des Bildschirms aufnehmen, in Gerätepixeln, auf den Bildschirm beschnitten (--area=X,Y,WIDTH,HEIGHT oder --area X,Y,WIDTH,HEIGHT). Ohne Rechteck ziehen Sie eines über einem Standbild des Bildschirms auf; Escape oder ein Rechtsklick bricht ab.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: a name with the date and time in the current folder. An existing file is replaced only by a complete new one.</source>
+        <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (24 Bit, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: ein Name mit Datum und Uhrzeit im aktuellen Ordner. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (a number, fractions allowed) before capturing.</source>
+        <translation>Vor der Aufnahme SECONDS Sekunden warten (eine Zahl, Bruchteile erlaubt).</translation>
+    </message>
+    <message>
+        <source>Play the shutter sound.</source>
+        <translation>Das Auslösergeräusch abspielen.</translation>
+    </message>
+    <message>
+        <source>Write the picture under its dated name into the user&apos;s Pictures folder (XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder.</source>
+        <translation>Das Bild unter seinem datierten Namen in den Bilderordner des Benutzers schreiben (XDG_PICTURES_DIR, sonst ~/Pictures; wird angelegt, wenn er fehlt) statt in den aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (see --help)</source>
+        <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]</source>
+        <translation>Aufruf: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [Optionen]</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  %1 --desktop -o shot.png
+  %1 --window --delay 3 -o window.bmp
+  %1 --area 0,0,800,600 -o - | convert - area.jpg
+  %1 --area --sound
+
+Exit status: 0 the picture was written; 1 the capture or the write failed, or the
+area selection was cancelled; 2 bad arguments or no display.
+</source>
+        <translation>
+Beispiele:
+  %1 --desktop -o bild.png
+  %1 --window --delay 3 -o fenster.bmp
+  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
+  %1 --area --sound
+
+Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
+oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
+</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window or --area (see --help)</source>
+        <translation>sagen Sie, was aufgenommen werden soll: --desktop, --window oder --area (siehe --help)</translation>
+    </message>
+    <message>
+        <source>choose only one of --desktop, --window and --area</source>
+        <translation>wählen Sie nur eines von --desktop, --window und --area</translation>
+    </message>
+    <message>
+        <source>--area is given more than once</source>
+        <translation>--area ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--delay needs a number of seconds from 0 to %1, not &apos;%2&apos;</source>
+        <translation>--delay braucht eine Zahl von Sekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--pictures and --output both name where the picture goes: choose one</source>
+        <translation>--pictures und --output nennen beide das Ziel des Bildes: wählen Sie eines</translation>
+    </message>
+    <message>
+        <source>Captures the screen, the active window or an area of the screen into a picture file, without showing a window. Started without arguments, it opens its main window.</source>
+        <translation>Nimmt den Bildschirm, das aktive Fenster oder einen Bereich des Bildschirms in eine Bilddatei auf, ohne ein Fenster zu zeigen. Ohne Argumente gestartet, öffnet es sein Hauptfenster.</translation>
+    </message>
+</context>
+<context>
     <name>qsc::CommonDialog</name>
     <message>
         <source>Open</source>

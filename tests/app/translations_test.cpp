@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_line/command_line_parser.h"
 #include "app/main_toolbar.h"
 #include "app/picture_file_commands.h"
 
@@ -39,6 +40,16 @@ TEST_F(TranslationsTest, AGermanLocaleReadsGerman) {
     EXPECT_EQ(NothingToSaveTitle(), "Nichts zu speichern");
     // The program's name stays.
     EXPECT_EQ(ApplicationTitle(), "Quenvaris Screen Capture");
+}
+
+TEST_F(TranslationsTest, TheCommandLineSpeaksGermanToo) {
+    ASSERT_TRUE(InstallFor(QLocale(QLocale::German, QLocale::Germany)));
+    const QString program = QStringLiteral("quenvaris-screen-capture");
+    const ParsedCommandLine noMode = ParseCommandLine({program}, QStringLiteral("1.0"));
+    EXPECT_TRUE(noMode.text.contains("sagen Sie, was aufgenommen werden soll")) << noMode.text.toStdString();
+    const ParsedCommandLine help = ParseCommandLine({program, QStringLiteral("--help")}, QStringLiteral("1.0"));
+    EXPECT_TRUE(help.text.contains("Den ganzen Bildschirm aufnehmen.")) << help.text.toStdString();
+    EXPECT_TRUE(help.text.startsWith("Aufruf: quenvaris-screen-capture")) << help.text.toStdString();
 }
 
 TEST_F(TranslationsTest, AnAustrianLocaleFallsBackToGerman) {

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Started in a German locale, the program speaks German: "Save" with nothing
-# captured says so in German, and the open dialog has a German title. Qt's
+# captured says so in German, the open dialog has a German title, and the
+# command line's help and errors are German. Qt's
 # own texts (the dialog's buttons) come from Qt's German translation.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
@@ -26,4 +27,12 @@ title=$(xprop -id "$dialog" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) 
 xdotool key Escape
 wait_state commands $((done_before + 1))
 stop_program
-echo "ok: the refused save and the open dialog speak German"
+
+# The command line: its help and its errors.
+"$WORK/german-program" --help >"$WORK/help.txt" || fail "--help failed"
+grep -q "Den ganzen Bildschirm aufnehmen." "$WORK/help.txt" || fail "--help is not German: $(head -n 5 "$WORK/help.txt")"
+status=0
+"$WORK/german-program" -o x.bmp 2>"$WORK/err.txt" || status=$?
+[ "$status" = 2 ] || fail "a command line without a mode ended with $status"
+grep -q "sagen Sie, was aufgenommen werden soll" "$WORK/err.txt" || fail "the error is not German: $(cat "$WORK/err.txt")"
+echo "ok: the refused save, the open dialog, --help and a command-line error speak German"

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/command_line/command_line_text.h"
 #include "app/picture_files.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/descriptor_device.h"
@@ -15,8 +16,9 @@ constexpr char kStandardOutput[] = "-";
 QString WriteToStandardOutput(const Picture& picture) {
     DescriptorDevice out(STDOUT_FILENO);
     if (!WriteBmp(out, picture.Pixels(), picture.GetPalette()))
-        return QStringLiteral("standard output could not be written: %1")
-            .arg(out.SystemError() != 0 ? SystemErrorText(out.SystemError()) : QStringLiteral("nothing to write"));
+        return CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "standard output could not be written: %1"))
+            .arg(out.SystemError() != 0 ? SystemErrorText(out.SystemError())
+                                        : CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "nothing to write")));
     return QString();
 }
 
@@ -30,7 +32,9 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder) {
 }
 
 QString WriteBitmapCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
-    if (!HasPixelsToSave(picture)) return QStringLiteral("the capture holds no pixels; nothing was written");
+    if (!HasPixelsToSave(picture))
+        return CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "the capture holds no pixels; nothing was written"));
     if (IsStandardOutput(path)) return WriteToStandardOutput(picture);
     return SavePicture(picture, path, whenTaken);
 }

@@ -16,6 +16,7 @@
 
 #include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_parser.h"
+#include "app/command_line/command_line_text.h"
 #include "app/command_line/pictures_folder.h"
 #include "app/shutter_sound_file.h"
 #include "app/translations.h"
@@ -74,7 +75,8 @@ Capture CaptureArea(const Rect& area) {
     const PrimaryScreen screen = ReadPrimaryScreen();
     const Rect cut = CutToScreen(area, screen);
     if (cut.IsEmpty())
-        return Failed(QStringLiteral("the area %1,%2,%3,%4 lies outside the screen (%5x%6)")
+        return Failed(CommandLineText(
+                          QT_TRANSLATE_NOOP("qsc::CommandLine", "the area %1,%2,%3,%4 lies outside the screen (%5x%6)"))
                           .arg(area.left)
                           .arg(area.top)
                           .arg(area.Width())
@@ -93,23 +95,29 @@ Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts&
     case CaptureMode::Desktop:
         return Captured(GrabDesktop());
     case CaptureMode::ActiveWindow: {
-        if (GetForegroundWindow() == 0) return Failed(QStringLiteral("there is no active window to capture"));
+        if (GetForegroundWindow() == 0)
+            return Failed(
+                CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "there is no active window to capture")));
         const Picture picture = GrabForegroundWindow();
         if (GrabFailed(picture) && !DisplayConnectionLost())
-            return Failed(QStringLiteral("the active window has no pixels on the screen"));
+            return Failed(CommandLineText(
+                QT_TRANSLATE_NOOP("qsc::CommandLine", "the active window has no pixels on the screen")));
         return Captured(picture);
     }
     case CaptureMode::Area:
         return CaptureArea(request.area);
     case CaptureMode::InteractiveArea: {
         const std::optional<Picture> picture = windowParts.selectArea(playShutterSound);
-        if (!picture) return Failed(QStringLiteral("the area selection was cancelled; nothing was written"));
+        if (!picture)
+            return Failed(CommandLineText(
+                QT_TRANSLATE_NOOP("qsc::CommandLine", "the area selection was cancelled; nothing was written")));
         if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
-            return Failed(QStringLiteral("the selected area is empty; nothing was written"));
+            return Failed(CommandLineText(
+                QT_TRANSLATE_NOOP("qsc::CommandLine", "the selected area is empty; nothing was written")));
         return Capture{*picture, ExitStatus::Success, QString()};
     }
     }
-    return Failed(QStringLiteral("unknown capture"));
+    return Failed(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
 }
 
 // The bitmap captures, without Qt's window system.
@@ -129,7 +137,8 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     }
     if (IsStandardOutput(request.output) && isatty(STDOUT_FILENO))
         return Fail(ExitStatus::BadArguments,
-                    QStringLiteral("standard output is a terminal; send the picture to a file or a pipe"));
+                    CommandLineText(QT_TRANSLATE_NOOP(
+                        "qsc::CommandLine", "standard output is a terminal; send the picture to a file or a pipe")));
     // A dated name tells when the picture was taken, and never replaces a
     // file; its folder is checked now, the name itself is taken when the
     // picture is. In the current folder it is a relative name, since that
@@ -165,7 +174,9 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     InstallTranslations(*application);
 
     if (ReadPrimaryScreen().width <= 0)
-        return Fail(ExitStatus::BadArguments, QStringLiteral("no display found: there is no screen to capture"));
+        return Fail(
+            ExitStatus::BadArguments,
+            CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "no display found: there is no screen to capture")));
 
     if (request.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(request.delaySeconds));
 
@@ -212,15 +223,20 @@ int RunCommandLine(int argc, char** argv, const CommandLineWindowParts* windowPa
     // Names keep their bytes, whatever the locale's encoding (native_file_name.h).
     for (int i = 0; i < argc; ++i) arguments += FileNameFromNative(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments, QStringLiteral(QSC_VERSION));
-    switch (parsed.kind) {
-    case ParsedCommandLine::Kind::PrintText:
-        std::fputs(qPrintable(parsed.text), stdout);
-        return Status(ExitStatus::Success);
-    case ParsedCommandLine::Kind::Error:
-        std::fprintf(stderr, "%s\n", qPrintable(parsed.text));
+    if (parsed.kind != ParsedCommandLine::Kind::Capture) {
+        // Help and errors in the user's language: the translators need an
+        // application, which a capture makes only once it knows which kind.
+        int applicationArgc = 1;
+        char* applicationArgv[] = {argv[0], nullptr};
+        QCoreApplication application(applicationArgc, applicationArgv);
+        InstallTranslations(application);
+        const ParsedCommandLine said = ParseCommandLine(arguments, QStringLiteral(QSC_VERSION));
+        if (said.kind == ParsedCommandLine::Kind::PrintText) {
+            std::fputs(qPrintable(said.text), stdout);
+            return Status(ExitStatus::Success);
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(said.text));
         return Status(ExitStatus::BadArguments);
-    case ParsedCommandLine::Kind::Capture:
-        break;
     }
     if (windowParts == nullptr && NeedsWindowSystem(parsed.request))
         return RunWindowModule(WindowModuleEntry::CommandLine, argc, argv);

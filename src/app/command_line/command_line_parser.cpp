@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "app/command_line/command_line_text.h"
+
 namespace qsc {
 
 namespace {
@@ -82,7 +84,9 @@ std::optional<Rect> ParseArea(const QString& text, QString& error) {
     static const QRegularExpression pattern(QStringLiteral("^(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) {
-        error = QStringLiteral("--area needs X,Y,WIDTH,HEIGHT (four whole numbers), not '%1'").arg(text);
+        error = CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
+                                                  "--area needs X,Y,WIDTH,HEIGHT (four whole numbers), not '%1'"))
+                    .arg(text);
         return std::nullopt;
     }
     qint64 values[4];
@@ -92,7 +96,8 @@ std::optional<Rect> ParseArea(const QString& text, QString& error) {
         if (!ok) values[i] = std::numeric_limits<qint64>::max();
     }
     if (values[2] <= 0 || values[3] <= 0) {
-        error = QStringLiteral("--area: width and height must be at least 1, not %1x%2")
+        error = CommandLineText(
+                    QT_TRANSLATE_NOOP("qsc::CommandLine", "--area: width and height must be at least 1, not %1x%2"))
                     .arg(match.captured(3), match.captured(4));
         return std::nullopt;
     }
@@ -105,19 +110,19 @@ std::optional<Rect> ParseArea(const QString& text, QString& error) {
     const bool fits = inRange(values[0]) && inRange(values[1]) && inRange(values[2]) && inRange(values[3]) &&
                       inRange(values[0] + values[2]) && inRange(values[1] + values[3]);
     if (!fits) {
-        error = QStringLiteral("--area: '%1' lies beyond any screen").arg(text);
+        error = CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "--area: '%1' lies beyond any screen")).arg(text);
         return std::nullopt;
     }
-    return BoxRect(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
-                   static_cast<int32_t>(values[2]), static_cast<int32_t>(values[3]));
+    return BoxRect(static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]), static_cast<int32_t>(values[2]),
+                   static_cast<int32_t>(values[3]));
 }
 
 // The value of an option that may be given once.
-std::optional<QString> SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                   QString& error) {
+std::optional<QString> SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option, QString& error) {
     const QStringList values = parser.values(option);
     if (values.size() > 1) {
-        error = QStringLiteral("--%1 is given more than once").arg(option.names().constLast());
+        error = CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "--%1 is given more than once"))
+                    .arg(option.names().constLast());
         return std::nullopt;
     }
     return values.isEmpty() ? QString() : values.first();
@@ -131,62 +136,82 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Captures the screen, the active window or an area of the screen into a picture file, "
-        "without showing a window. Started without arguments, it opens its main window."));
-    const QCommandLineOption desktop(QStringLiteral("desktop"), QStringLiteral("Capture the whole screen."));
-    const QCommandLineOption window(QStringLiteral("window"),
-                                   QStringLiteral("Capture the active window with its frame and title bar, "
-                                                  "as much of it as lies on the screen."));
+    parser.setApplicationDescription(CommandLineText(
+        QT_TRANSLATE_NOOP("qsc::CommandLine",
+                          "Captures the screen, the active window or an area of the screen into a picture file, "
+                          "without showing a window. Started without arguments, it opens its main window.")));
+    const QCommandLineOption desktop(
+        QStringLiteral("desktop"), CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Capture the whole screen.")));
+    const QCommandLineOption window(
+        QStringLiteral("window"),
+        CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
+                                          "Capture the active window with its frame and title bar, "
+                                          "as much of it as lies on the screen.")));
     const QCommandLineOption area(
         QStringLiteral("area"),
-        QStringLiteral("Capture the rectangle X,Y,WIDTH,HEIGHT of the screen, in device pixels, cut to the "
-                       "screen (--area=X,Y,WIDTH,HEIGHT or --area X,Y,WIDTH,HEIGHT). Without a rectangle, "
-                       "drag one over a still image of the screen; Escape or a right click cancels."));
+        CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine",
+                              "Capture the rectangle X,Y,WIDTH,HEIGHT of the screen, in device pixels, cut to the "
+                              "screen (--area=X,Y,WIDTH,HEIGHT or --area X,Y,WIDTH,HEIGHT). Without a rectangle, "
+                              "drag one over a still image of the screen; Escape or a right click cancels.")));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in "
-                       ".jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a "
-                       "256-colour screen); '-' writes the bitmap to standard output. Default: a name with "
-                       "the date and time in the current folder. An existing file is replaced only by a "
-                       "complete new one."),
+        CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine",
+                              "Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in "
+                              ".jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a "
+                              "256-colour screen); '-' writes the bitmap to standard output. Default: a name with "
+                              "the date and time in the current folder. An existing file is replaced only by a "
+                              "complete new one.")),
         QStringLiteral("FILE"));
-    const QCommandLineOption delay(QStringList{QStringLiteral("d"), QStringLiteral("delay")},
-                                   QStringLiteral("Wait SECONDS (a number, fractions allowed) before capturing."),
-                                   QStringLiteral("SECONDS"));
-    const QCommandLineOption sound(QStringLiteral("sound"), QStringLiteral("Play the shutter sound."));
+    const QCommandLineOption delay(
+        QStringList{QStringLiteral("d"), QStringLiteral("delay")},
+        CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "Wait SECONDS (a number, fractions allowed) before capturing.")),
+        QStringLiteral("SECONDS"));
+    const QCommandLineOption sound(QStringLiteral("sound"),
+                                   CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Play the shutter sound.")));
     const QCommandLineOption pictures(
         QStringLiteral("pictures"),
-        QStringLiteral("Write the picture under its dated name into the user's Pictures folder "
-                       "(XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder."));
+        CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine",
+            "Write the picture under its dated name into the user's Pictures folder "
+            "(XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder.")));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the program's version and exit."));
+                                  CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Show this help and exit.")));
+    const QCommandLineOption versionOption(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Show the program's version and exit.")));
     parser.addOptions({desktop, window, area, output, delay, sound, pictures, help, versionOption});
 
     const AreaArgument taken = TakeAreaArgument(
         arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay")});
-    if (!parser.parse(taken.rest)) return Error(parser.errorText() + QStringLiteral(" (see --help)"));
+    if (!parser.parse(taken.rest))
+        return Error(parser.errorText() + CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", " (see --help)")));
     if (!parser.positionalArguments().isEmpty())
-        return Error(QStringLiteral("unexpected argument '%1' (see --help)").arg(parser.positionalArguments().first()));
+        return Error(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unexpected argument '%1' (see --help)"))
+                         .arg(parser.positionalArguments().first()));
 
     if (parser.isSet(help)) {
         QString text = parser.helpText();
         // The usage line names the program, however it was started.
         const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, usageEnd,
-                     QStringLiteral("Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]")
-                         .arg(QLatin1String(kProgramName)));
-        text += QStringLiteral(
-                    "\nExamples:\n"
-                    "  %1 --desktop -o shot.png\n"
-                    "  %1 --window --delay 3 -o window.bmp\n"
-                    "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
-                    "  %1 --area --sound\n"
-                    "\nExit status: 0 the picture was written; 1 the capture or the write failed, or the\n"
-                    "area selection was cancelled; 2 bad arguments or no display.\n")
-                    .arg(QLatin1String(kProgramName));
+        text.replace(
+            0, usageEnd,
+            CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
+                                              "Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]"))
+                .arg(QLatin1String(kProgramName)));
+        text +=
+            CommandLineText(QT_TRANSLATE_NOOP(
+                                "qsc::CommandLine",
+                                "\nExamples:\n"
+                                "  %1 --desktop -o shot.png\n"
+                                "  %1 --window --delay 3 -o window.bmp\n"
+                                "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
+                                "  %1 --area --sound\n"
+                                "\nExit status: 0 the picture was written; 1 the capture or the write failed, or the\n"
+                                "area selection was cancelled; 2 bad arguments or no display.\n"))
+                .arg(QLatin1String(kProgramName));
         return Text(text);
     }
     if (parser.isSet(versionOption)) return Text(QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName), version));
@@ -195,12 +220,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     parsed.kind = ParsedCommandLine::Kind::Capture;
     CaptureRequest& request = parsed.request;
     const int modes = (parser.isSet(desktop) ? 1 : 0) + (parser.isSet(window) ? 1 : 0) + (parser.isSet(area) ? 1 : 0);
-    if (modes == 0) return Error(QStringLiteral("say what to capture: --desktop, --window or --area (see --help)"));
-    if (modes > 1) return Error(QStringLiteral("choose only one of --desktop, --window and --area"));
+    if (modes == 0)
+        return Error(CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "say what to capture: --desktop, --window or --area (see --help)")));
+    if (modes > 1)
+        return Error(CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "choose only one of --desktop, --window and --area")));
     if (parser.isSet(desktop)) request.mode = CaptureMode::Desktop;
     if (parser.isSet(window)) request.mode = CaptureMode::ActiveWindow;
     if (parser.isSet(area)) {
-        if (taken.values.size() > 1) return Error(QStringLiteral("--area is given more than once"));
+        if (taken.values.size() > 1)
+            return Error(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "--area is given more than once")));
         if (taken.values.isEmpty()) {
             request.mode = CaptureMode::InteractiveArea;
         } else {
@@ -215,7 +245,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     QString error;
     const std::optional<QString> file = SingleValue(parser, output, error);
     if (!file) return Error(error);
-    if (parser.isSet(output) && file->isEmpty()) return Error(QStringLiteral("--output needs a file name"));
+    if (parser.isSet(output) && file->isEmpty())
+        return Error(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "--output needs a file name")));
     request.output = *file;
 
     const std::optional<QString> seconds = SingleValue(parser, delay, error);
@@ -225,14 +256,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         request.delaySeconds = seconds->toDouble(&ok);
         if (!ok || !std::isfinite(request.delaySeconds) || request.delaySeconds < 0 ||
             request.delaySeconds > kMaxDelaySeconds)
-            return Error(QStringLiteral("--delay needs a number of seconds from 0 to %1, not '%2'")
+            return Error(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
+                                                           "--delay needs a number of seconds from 0 to %1, not '%2'"))
                              .arg(kMaxDelaySeconds)
                              .arg(*seconds));
     }
     request.sound = parser.isSet(sound);
     request.toPictures = parser.isSet(pictures);
     if (request.toPictures && parser.isSet(output))
-        return Error(QStringLiteral("--pictures and --output both name where the picture goes: choose one"));
+        return Error(CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine", "--pictures and --output both name where the picture goes: choose one")));
     return parsed;
 }
 
