@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>qsc::Capture</name>
+    <message>
+        <source>There is no screen to capture.</source>
+        <translation>Es gibt keinen Bildschirm zum Aufnehmen.</translation>
+    </message>
+    <message>
+        <source>There is no X display to capture (is DISPLAY set?).</source>
+        <translation>Es gibt keine X-Anzeige zum Aufnehmen (ist DISPLAY gesetzt?).</translation>
+    </message>
+    <message>
+        <source>The connection to the X display was lost; nothing was captured.</source>
+        <translation>Die Verbindung zur X-Anzeige ist verloren; nichts wurde aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The X display sent no pixels; nothing was captured.</source>
+        <translation>Die X-Anzeige hat keine Pixel geschickt; nichts wurde aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Capture Image</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>On this desktop the screen is captured through the desktop portal (xdg-desktop-portal), and no screenshot portal is running.</source>
+        <translation>Auf diesem Desktop wird der Bildschirm über das Desktop-Portal (xdg-desktop-portal) aufgenommen, und es läuft kein Bildschirmfoto-Portal.</translation>
+    </message>
+    <message>
+        <source>The desktop refused to take the picture.</source>
+        <translation>Der Desktop hat die Aufnahme verweigert.</translation>
+    </message>
+    <message>
+        <source>The capture was cancelled.</source>
+        <translation>Die Aufnahme wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The desktop did not deliver the picture.</source>
+        <translation>Der Desktop hat das Bild nicht geliefert.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s picture cannot be read: %1</source>
+        <translation>Das Bild des Desktops kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Capturing the active window is not available on this desktop: its screenshot portal offers no way to choose a window.</source>
+        <translation>Das aktive Fenster kann auf diesem Desktop nicht aufgenommen werden: sein Bildschirmfoto-Portal bietet keine Fensterauswahl.</translation>
+    </message>
+    <message>
+        <source>There is no window to capture.</source>
+        <translation>Es gibt kein Fenster zum Aufnehmen.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach the desktop portal.</source>
+        <translation>Es gibt keinen Sitzungsbus, über den das Desktop-Portal erreichbar wäre.</translation>
+    </message>
+    <message>
+        <source>The desktop portal did not answer within %1 seconds.</source>
+        <translation>Das Desktop-Portal hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop did not take the picture (answer %1).</source>
+        <translation>Der Desktop hat das Bild nicht aufgenommen (Antwort %1).</translation>
+    </message>
+    <message>
+        <source>The desktop answered with no picture file this program can open (%1).</source>
+        <translation>Der Desktop hat mit keiner Bilddatei geantwortet, die dieses Programm öffnen kann (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s temporary picture file %1 could not be removed: %2</source>
+        <translation>Die vorläufige Bilddatei %1 des Desktops konnte nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>qsc::CommandLine</name>
     <message>
         <source>standard output could not be written: %1</source>
@@ -172,6 +243,73 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>GIF Files (*.gif)</source>
+        <translation>GIF-Dateien (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Files(*.jpg)</source>
+        <translation>JPEG-Dateien (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Bitmap Files (*.bmp)</source>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG Files(*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>All Pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>qsc::FileWriter</name>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is another user&apos;s symbolic link in a shared folder, which is not followed.</source>
+        <translation>%1 wurde nicht geschrieben: es ist die symbolische Verknüpfung eines anderen Benutzers in einem geteilten Ordner, der nicht gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it goes through %2, another user&apos;s symbolic link in a shared folder, which is not followed.</source>
+        <translation>%1 wurde nicht geschrieben: der Pfad führt über %2, die symbolische Verknüpfung eines anderen Benutzers in einem geteilten Ordner, der nicht gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: sein Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be created: %2</source>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>qsc::MainToolbar</name>
@@ -261,6 +399,121 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
 %1</source>
         <translation>Das Bild konnte nicht gespeichert werden.
 %1</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels to save.</source>
+        <translation>Das Bild hat keine Pixel zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as JPEG.</source>
+        <translation>Das Bild konnte nicht als JPEG kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>qsc::PictureFiles</name>
+    <message>
+        <source>The file ends before the picture does (it is truncated).</source>
+        <translation>Die Datei endet vor dem Bild (sie ist abgeschnitten).</translation>
+    </message>
+    <message>
+        <source>The bitmap header is not valid.</source>
+        <translation>Der Bitmap-Kopf ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The GIF data is damaged.</source>
+        <translation>Die GIF-Daten sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The JPEG file has more than %1 scans, far more than any encoder writes for its %2 colour components; decoding it would take very long.</source>
+        <translation>Die JPEG-Datei hat mehr als %1 Scans, weit mehr, als ein Encoder für ihre %2 Farbkomponenten schreibt; sie zu dekodieren würde sehr lange dauern.</translation>
+    </message>
+    <message>
+        <source>The PNG header is not valid.</source>
+        <translation>Der PNG-Kopf ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The file is not a GIF, JPEG, PNG or bitmap picture.</source>
+        <translation>Die Datei ist kein GIF-, JPEG-, PNG- oder Bitmap-Bild.</translation>
+    </message>
+    <message>
+        <source>The file announces a picture of %1 pixels: it has no pixels to show.</source>
+        <translation>Die Datei kündigt ein Bild von %1 Pixeln an: es hat keine Pixel zum Zeigen.</translation>
+    </message>
+    <message>
+        <source>The file announces a picture of %1 pixels, which is too large to be opened.</source>
+        <translation>Die Datei kündigt ein Bild von %1 Pixeln an, das zu groß zum Öffnen ist.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 pixels would need %2 MiB to be opened, more than the %3 MiB one picture may take.</source>
+        <translation>Das Bild von %1 Pixeln bräuchte zum Öffnen %2 MiB, mehr als die %3 MiB, die ein Bild belegen darf.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data ends early (it is damaged).</source>
+        <translation>Die Daten des Bildes enden zu früh (es ist beschädigt).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data is damaged.</source>
+        <translation>Die Daten des Bildes sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header is not valid.</source>
+        <translation>Der Kopf des Bildes ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be decoded: %1</source>
+        <translation>Das Bild kann nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be opened.</source>
+        <translation>Die Datei ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link, not a file.</source>
+        <translation>Es ist eine symbolische Verknüpfung, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file belongs to another user.</source>
+        <translation>Die Datei gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The name now stands for another file.</source>
+        <translation>Der Name steht jetzt für eine andere Datei.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,27 @@
 
 namespace qsc {
 
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("qsc::CommonDialog", text); }
+}  // namespace
+
+QString PictureFilter() {
+    return Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "GIF Files (*.gif)")) + QStringLiteral("|*.gif|") +
+           Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "JPEG Files(*.jpg)")) + QStringLiteral("|*.jpg|") +
+           Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "Bitmap Files (*.bmp)")) + QStringLiteral("|*.bmp");
+}
+
+QString OpenPictureFilter() {
+    return PictureFilter() + QLatin1Char('|') + Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "PNG Files(*.png)")) +
+           QStringLiteral("|*.png|") + Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "All Pictures")) +
+           QStringLiteral("|*.gif *.jpg *.jpeg *.bmp *.png");
+}
+
+QString SavePictureFilter() {
+    return PictureFilter() + QLatin1Char('|') + Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "PNG Files(*.png)")) +
+           QStringLiteral("|*.png");
+}
+
 QStringList NameFiltersOf(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
@@ -51,7 +72,7 @@ void CommonDialog::PrepareOpen() {
     dialog_.setFileMode(QFileDialog::ExistingFile);
     dialog_.setWindowTitle(QCoreApplication::translate("qsc::CommonDialog", "Open"));
     if (QDir(kOpenInitialFolder).exists()) dialog_.setDirectory(kOpenInitialFolder);
-    PrepareCommon(kOpenPictureFilter);
+    PrepareCommon(OpenPictureFilter());
 }
 
 void CommonDialog::PrepareSave() {
@@ -61,7 +82,7 @@ void CommonDialog::PrepareSave() {
     // The dialog remembers the last name used, often a picture that was just
     // opened: replacing an existing file asks first (Qt's own question).
     dialog_.setOption(QFileDialog::DontConfirmOverwrite, false);
-    PrepareCommon(kSavePictureFilter);
+    PrepareCommon(SavePictureFilter());
 }
 
 std::optional<QString> CommonDialog::Run() {

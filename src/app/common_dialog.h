@@ -9,16 +9,15 @@
 
 namespace qsc {
 
-// The filter of both dialogs: description|pattern pairs.
-inline const QString kPictureFilter =
-    QStringLiteral("GIF Files (*.gif)|*.gif|JPEG Files(*.jpg)|*.jpg|Bitmap Files (*.bmp)|*.bmp");
+// The filter of both dialogs: description|pattern pairs, the descriptions
+// in the user's language.
+QString PictureFilter();
 // The open dialog's filter: the same entries, then PNG files and every kind
 // of picture the loader opens.
-inline const QString kOpenPictureFilter =
-    kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png|All Pictures|*.gif *.jpg *.jpeg *.bmp *.png");
+QString OpenPictureFilter();
 // The save dialog's: the same entries, and PNG, the format a name ending in
 // ".png" is saved in.
-inline const QString kSavePictureFilter = kPictureFilter + QStringLiteral("|PNG Files(*.png)|*.png");
+QString SavePictureFilter();
 // The open dialog's initial folder; the dialog keeps its own folder when this
 // one does not exist.
 inline const QString kOpenInitialFolder = QStringLiteral("c:\\aaaaaa");

@@ -2,6 +2,8 @@
 // that only saves (the command line's captures) links no image decoders.
 #include "app/picture_files.h"
 
+#include <QCoreApplication>
+
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/bmp_encoder.h"
 
@@ -12,7 +14,7 @@ bool HasPixelsToSave(const Picture& picture) {
 }
 
 QString SavePicture(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
-    if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
+    if (!HasPixelsToSave(picture)) return QCoreApplication::translate("qsc::PictureFileCommands", "The picture has no pixels to save.");
     return WriteFileAtomically(
         path, [&picture](QIODevice& file) { return WriteBmp(file, picture.Pixels(), picture.GetPalette()); },
         whenTaken);

@@ -1,6 +1,7 @@
 // Saving a picture in the format its name asks for. PNG and JPEG need Qt
 // Gui's encoders, so this lives apart from the bitmap writer (picture_save.cpp),
 // which the command line's bitmap captures use without Qt Gui.
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImage>
 
@@ -14,7 +15,7 @@ namespace qsc {
 QString SavePictureForName(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
     const PictureFileFormat format = FormatForName(path);
     if (format == PictureFileFormat::Bitmap) return SavePicture(picture, path, whenTaken);
-    if (!HasPixelsToSave(picture)) return QStringLiteral("The picture has no pixels to save.");
+    if (!HasPixelsToSave(picture)) return QCoreApplication::translate("qsc::PictureFileCommands", "The picture has no pixels to save.");
     // Encoded in memory first: the encoders report a failed write only as a
     // warning of their own, without the reason, where the file write says why.
     QByteArray encoded;
@@ -23,8 +24,8 @@ QString SavePictureForName(const Picture& picture, const QString& path, WhenName
     const QImage image = BitmapAsImage(picture.Pixels(), picture.GetPalette());
     const bool png = format == PictureFileFormat::Png;
     if (!image.save(&buffer, png ? "PNG" : "JPEG", png ? -1 : kJpegQuality))
-        return png ? QStringLiteral("The picture could not be encoded as PNG.")
-                   : QStringLiteral("The picture could not be encoded as JPEG.");
+        return png ? QCoreApplication::translate("qsc::PictureFileCommands", "The picture could not be encoded as PNG.")
+                   : QCoreApplication::translate("qsc::PictureFileCommands", "The picture could not be encoded as JPEG.");
     return WriteFileAtomically(path, encoded, whenTaken);
 }
 

@@ -1,5 +1,7 @@
 #include "capture/desktop_bitmap_file.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 
@@ -17,7 +19,7 @@ constexpr int kPaletteEntries = 256;
 
 QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
                                  WhenNameTaken whenTaken) {
-    if (width <= 0 || height <= 0) return QStringLiteral("There is no screen to capture.");
+    if (width <= 0 || height <= 0) return QCoreApplication::translate("qsc::Capture", "There is no screen to capture.");
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
     bool unread = false;  // a strip came without its pixels: the grab failed
@@ -43,7 +45,8 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
 
 QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
     const WindowId desktop = GetDesktopWindow();
-    if (desktop == 0) return QStringLiteral("There is no X display to capture (is DISPLAY set?).");
+    if (desktop == 0)
+        return QCoreApplication::translate("qsc::Capture", "There is no X display to capture (is DISPLAY set?).");
     // The server may have gone while the capture waited (--delay).
     if (DisplayConnectionLost()) return GrabFailureText();
     const PrimaryScreen screen = ReadPrimaryScreen();

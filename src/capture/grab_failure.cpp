@@ -1,5 +1,7 @@
 #include "capture/grab_failure.h"
 
+#include <QCoreApplication>
+
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {
@@ -8,8 +10,9 @@ bool GrabFailed(const Picture& picture) { return picture.PixelWidth() <= 0 || pi
 
 QString GrabFailureText() {
     if (DisplayConnectionLost())
-        return QStringLiteral("The connection to the X display was lost; nothing was captured.");
-    return QStringLiteral("The X display sent no pixels; nothing was captured.");
+        return QCoreApplication::translate("qsc::Capture",
+                                           "The connection to the X display was lost; nothing was captured.");
+    return QCoreApplication::translate("qsc::Capture", "The X display sent no pixels; nothing was captured.");
 }
 
 }  // namespace qsc

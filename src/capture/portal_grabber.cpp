@@ -1,5 +1,6 @@
 #include "capture/portal_grabber.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "capture/capture_windows.h"
@@ -10,7 +11,7 @@ namespace qsc {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Capture Image");
+QString Title() { return QCoreApplication::translate("qsc::Capture", "Capture Image"); }
 
 QString WithDetail(const QString& text, const QString& detail) {
     return detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail;
@@ -23,16 +24,27 @@ Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
         case PortalScreenshotOutcome::Taken:
             break;
         case PortalScreenshotOutcome::NoPortal:
-            return Grab{{}, kTitle,
-                        WithDetail(QStringLiteral("On this desktop the screen is captured through the desktop portal "
-                                                  "(xdg-desktop-portal), and no screenshot portal is running."),
+            return Grab{{},
+                        Title(),
+                        WithDetail(QCoreApplication::translate(
+                                       "qsc::Capture",
+                                       "On this desktop the screen is captured through the desktop portal "
+                                       "(xdg-desktop-portal), and no screenshot portal is running."),
                                    detail)};
         case PortalScreenshotOutcome::Refused:
-            return Grab{{}, kTitle, WithDetail(QStringLiteral("The desktop refused to take the picture."), detail)};
+            return Grab{
+                {},
+                Title(),
+                WithDetail(QCoreApplication::translate("qsc::Capture", "The desktop refused to take the picture."),
+                           detail)};
         case PortalScreenshotOutcome::Cancelled:
-            return Grab{{}, kTitle, QStringLiteral("The capture was cancelled.")};
+            return Grab{{}, Title(), QCoreApplication::translate("qsc::Capture", "The capture was cancelled.")};
         case PortalScreenshotOutcome::TimedOut:
-            return Grab{{}, kTitle, WithDetail(QStringLiteral("The desktop did not deliver the picture."), detail)};
+            return Grab{
+                {},
+                Title(),
+                WithDetail(QCoreApplication::translate("qsc::Capture", "The desktop did not deliver the picture."),
+                           detail)};
     }
     return Grab{};
 }
@@ -43,10 +55,13 @@ Grab PortalGrabber::Take(bool interactive) {
     PortalPicture decoded = TakeOverPortalFile(shot.file);
     // The picture is good all the same; the file left behind is said once.
     if (!decoded.removalProblem.isEmpty())
-        qWarning().noquote() << QStringLiteral("The desktop's temporary picture file %1 could not be removed: %2")
+        qWarning().noquote() << QCoreApplication::translate("qsc::Capture", "The desktop's temporary picture file %1 could not be removed: %2")
                                     .arg(shot.file, decoded.removalProblem);
     if (!decoded.error.isEmpty())
-        return Grab{{}, kTitle, QStringLiteral("The desktop's picture cannot be read: %1").arg(decoded.error)};
+        return Grab{
+            {},
+            Title(),
+            QCoreApplication::translate("qsc::Capture", "The desktop's picture cannot be read: %1").arg(decoded.error)};
     // The portal's picture is in the output's device pixels, like an X11 grab.
     const Dpi dpi = ScreenDpi();
     return Grab{WrapBitmapAsPicture(std::move(decoded.bitmap), {}, dpi.x, dpi.y), {}, {}};
@@ -59,9 +74,12 @@ Grab PortalGrabber::ForegroundWindow() {
     const uint version = PortalScreenshotVersion();
     if (version == 0) return PortalProblem(PortalScreenshotOutcome::NoPortal, QString());
     if (version < 2)
-        return Grab{{}, kTitle,
-                    QStringLiteral("Capturing the active window is not available on this desktop: its screenshot "
-                                   "portal offers no way to choose a window.")};
+        return Grab{
+            {},
+            Title(),
+            QCoreApplication::translate("qsc::Capture",
+                                        "Capturing the active window is not available on this desktop: its screenshot "
+                                        "portal offers no way to choose a window.")};
     return Take(true);
 }
 

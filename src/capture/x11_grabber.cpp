@@ -1,5 +1,7 @@
 #include "capture/x11_grabber.h"
 
+#include <QCoreApplication>
+
 #include "capture/capture_windows.h"
 #include "capture/grab_failure.h"
 #include "platform/screen/screen_windows.h"
@@ -8,11 +10,11 @@ namespace qsc {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Capture Image");
+QString Title() { return QCoreApplication::translate("qsc::Capture", "Capture Image"); }
 
 // A grab that brought no pixels is said so; the capture shown before stays.
 Grab Checked(Picture picture) {
-    if (GrabFailed(picture)) return Grab{{}, kTitle, GrabFailureText()};
+    if (GrabFailed(picture)) return Grab{{}, Title(), GrabFailureText()};
     return Grab{std::move(picture), {}, {}};
 }
 
@@ -27,7 +29,7 @@ Grab X11Grabber::ForegroundWindow() {
     // nothing to capture: said so, and the capture shown before stays.
     Picture picture = GrabForegroundWindow();
     if (GrabFailed(picture) && !DisplayConnectionLost())
-        return Grab{{}, kTitle, QStringLiteral("There is no window to capture.")};
+        return Grab{{}, Title(), QCoreApplication::translate("qsc::Capture", "There is no window to capture.")};
     return Checked(std::move(picture));
 }
 

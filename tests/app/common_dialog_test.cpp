@@ -14,9 +14,9 @@ namespace qsc {
 namespace {
 
 TEST(PictureFilter, GivesThreeEntriesInOrder) {
-    EXPECT_EQ(NameFiltersOf(kPictureFilter),
+    EXPECT_EQ(NameFiltersOf(PictureFilter()),
               QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)"}));
-    EXPECT_EQ(NameFiltersOf(kOpenPictureFilter),
+    EXPECT_EQ(NameFiltersOf(OpenPictureFilter()),
               QStringList({"GIF Files (*.gif)", "JPEG Files(*.jpg)", "Bitmap Files (*.bmp)", "PNG Files(*.png)",
                            "All Pictures (*.gif *.jpg *.jpeg *.bmp *.png)"}));
     EXPECT_EQ(NameFiltersOf("Text|*.txt"), QStringList({"Text (*.txt)"}));
@@ -28,7 +28,7 @@ TEST(CommonDialog, OpenStartsOnTheSecondEntryWithQtsOwnDialog) {
     cd1.PrepareOpen();
     QFileDialog& dialog = cd1.Dialog();
     EXPECT_EQ(dialog.objectName(), "CD1");
-    EXPECT_EQ(dialog.nameFilters(), NameFiltersOf(kOpenPictureFilter));
+    EXPECT_EQ(dialog.nameFilters(), NameFiltersOf(OpenPictureFilter()));
     EXPECT_EQ(dialog.selectedNameFilter(), "JPEG Files(*.jpg)");
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);

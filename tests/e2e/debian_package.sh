@@ -58,30 +58,37 @@ done
 
 # --- The unpacked program runs ---------------------------------------------------
 [ "$("$INSTALLED" --version)" = "$("$PROGRAM" --version)" ] || fail "--version: $("$INSTALLED" --version)"
-# The desktop's sound themes are hidden from it, so that its fallback (the
-# theme's camera-shutter sound, played when it misses its own file) is
-# silence: the sound heard is the data folder's. Without that file it is
-# silent, which shows the fallback is.
-export XDG_DATA_DIRS=$WORK/no-themes XDG_DATA_HOME=$WORK/no-themes
-# The program exits once its sound has played; a silence is listened to for
-# the sink's latency and more after that.
-capture_with_sound() {
-    record "$WORK/shutter.raw"
-    "$INSTALLED" --area 0,0,16,12 --sound -o "$WORK/area.png" 2>"$WORK/capture.log" ||
-        fail "the unpacked program's capture failed: $(cat "$WORK/capture.log")"
-    if [ "$1" = loud ]; then wait_for_peak "$WORK/shutter.raw" 1000; else sleep 1.5; fi
-    stop_recording
-    peak_of "$WORK/shutter.raw"
+# The shutter sound comes from the data folder: that file is swapped for a
+# tone of two seconds, longer than any other sound the program could play
+# instead (its own is a quarter second; the desktop's camera-shutter event,
+# played when it misses its file, is shorter than a second and may sit in
+# the sound server's cache from an earlier test), and the recording must
+# hold about that much of it.
+python3 - "$WORK/root/usr/share/quenvaris-screen-capture/camera.wav" <<'PY'
+import math, struct, sys, wave
+rate = 44100
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(rate)
+    out.writeframes(b"".join(struct.pack("<h", int(20000 * math.sin(2 * math.pi * 440 * i / rate)))
+                             for i in range(2 * rate)))
+PY
+# Samples of raw 16-bit mono file $1 louder than 1000.
+loud_samples() {
+    python3 -c 'import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+print(sum(1 for s in samples if abs(s) > 1000))' "$1"
 }
-# The silent run comes first: a sound played just before could still be on
-# its way through a loaded sound server into the next recording.
-sound="$WORK/root/usr/share/quenvaris-screen-capture/camera.wav"
-mv "$sound" "$WORK/camera.wav"
-quiet=$(capture_with_sound quiet)
-[ "$quiet" -lt 1000 ] || fail "without its sound file the program still made a sound (peak $quiet)"
-mv "$WORK/camera.wav" "$sound"
-loud=$(capture_with_sound loud)
-[ "$loud" -gt 1000 ] || fail "the unpacked program played no shutter sound (peak $loud)"
+record "$WORK/shutter.raw"
+"$INSTALLED" --area 0,0,16,12 --sound -o "$WORK/area.png" 2>"$WORK/capture.log" ||
+    fail "the unpacked program's capture failed: $(cat "$WORK/capture.log")"
+# One and a half seconds of the tone's 44100 samples a second.
+for _ in $(seq "$WAIT_TRIES"); do [ "$(loud_samples "$WORK/shutter.raw")" -ge 66150 ] && break; sleep 0.1; done
+stop_recording
+heard=$(loud_samples "$WORK/shutter.raw")
+[ "$heard" -ge 66150 ] ||
+    fail "the unpacked program did not play its data folder's sound: $heard loud samples, expected two seconds' worth"
 [ "$(identify -format '%m %wx%h' "$WORK/area.png")" = "PNG 16x12" ] ||
     fail "the unpacked program wrote $(identify -format '%m %wx%h' "$WORK/area.png")"
-echo "ok: $(basename "$deb"), Depends: $depends; shutter peak $loud, $quiet without its file"
+echo "ok: $(basename "$deb"), Depends: $depends; the data folder's sound heard ($heard loud samples)"

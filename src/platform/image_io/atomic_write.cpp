@@ -1,5 +1,6 @@
 #include "platform/image_io/atomic_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -131,25 +132,32 @@ struct CheckedTarget {
 CheckedTarget Check(const QString& path, WhenNameTaken whenTaken) {
     CheckedTarget checked;
     if (path.isEmpty()) {
-        checked.error = QStringLiteral("No file name was given.");
+        checked.error = QCoreApplication::translate("qsc::FileWriter", "No file name was given.");
         return checked;
     }
     checked.target = FindWriteTarget(NativeFileName(path));
     const WriteTarget& target = checked.target;
     if (target.error == EISDIR)
-        checked.error = QStringLiteral("%1 is a folder, not a file.").arg(path);
+        checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 is a folder, not a file.").arg(path);
     else if (target.refusedLink == NativeFileName(path))
-        checked.error = QStringLiteral("%1 was not written: it is another user's symbolic link in a shared "
-                                       "folder, which is not followed.")
-                            .arg(path);
+        checked.error =
+            QCoreApplication::translate("qsc::FileWriter",
+                                        "%1 was not written: it is another user's symbolic link in a shared "
+                                        "folder, which is not followed.")
+                .arg(path);
     else if (!target.refusedLink.isEmpty())
-        checked.error = QStringLiteral("%1 was not written: it goes through %2, another user's symbolic link in a "
-                                       "shared folder, which is not followed.")
-                            .arg(path, FileNameFromNative(target.refusedLink));
+        checked.error =
+            QCoreApplication::translate("qsc::FileWriter",
+                                        "%1 was not written: it goes through %2, another user's symbolic link in a "
+                                        "shared folder, which is not followed.")
+                .arg(path, FileNameFromNative(target.refusedLink));
     else if (target.error == ENOENT)
-        checked.error = QStringLiteral("%1 cannot be written: its folder does not exist.").arg(path);
+        checked.error =
+            QCoreApplication::translate("qsc::FileWriter", "%1 cannot be written: its folder does not exist.")
+                .arg(path);
     else if (target.error != 0)
-        checked.error = QStringLiteral("%1 cannot be written: %2").arg(path, SystemErrorText(target.error));
+        checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 cannot be written: %2")
+                            .arg(path, SystemErrorText(target.error));
     if (!checked.error.isEmpty()) return checked;
 
     const int folder = target.folder.Get();
@@ -158,12 +166,14 @@ CheckedTarget Check(const QString& path, WhenNameTaken whenTaken) {
         // A device or a pipe is never swapped for a plain file, and a file
         // made read-only stays as it is.
         if (!S_ISREG(checked.existing.st_mode))
-            checked.error = QStringLiteral("%1 is not a plain file.").arg(path);
+            checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 is not a plain file.").arg(path);
         else if (faccessat(folder, target.name.constData(), W_OK, AT_EACCESS) != 0)
-            checked.error = QStringLiteral("%1 cannot be replaced: %2").arg(path, SystemErrorText(errno));
+            checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 cannot be replaced: %2")
+                                .arg(path, SystemErrorText(errno));
     }
     if (checked.error.isEmpty() && faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0)
-        checked.error = QStringLiteral("%1 cannot be created: %2").arg(path, SystemErrorText(errno));
+        checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 cannot be created: %2")
+                            .arg(path, SystemErrorText(errno));
     return checked;
 }
 
@@ -178,9 +188,10 @@ QString WriteFileAtomically(const QString& path, const std::function<bool(QIODev
 
     TemporaryFile temporary(folder);
     if (temporary.Descriptor() < 0)
-        return QStringLiteral("%1 could not be created: %2").arg(path, SystemErrorText(temporary.Error()));
+        return QCoreApplication::translate("qsc::FileWriter", "%1 could not be created: %2")
+            .arg(path, SystemErrorText(temporary.Error()));
     const auto failed = [&path](const QString& reason) {
-        return QStringLiteral("%1 could not be written: %2").arg(path, reason);
+        return QCoreApplication::translate("qsc::FileWriter", "%1 could not be written: %2").arg(path, reason);
     };
     DescriptorDevice device(temporary.Descriptor());
     if (!writeContents(device))

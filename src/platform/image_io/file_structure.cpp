@@ -1,5 +1,7 @@
 #include "platform/image_io/file_structure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -10,7 +12,9 @@ namespace qsc {
 
 namespace {
 
-const QString kCutShort = QStringLiteral("The file ends before the picture does (it is truncated).");
+QString CutShort() {
+    return QCoreApplication::translate("qsc::PictureFiles", "The file ends before the picture does (it is truncated).");
+}
 
 QSize Larger(QSize a, QSize b) { return QSize(std::max(a.width(), b.width()), std::max(a.height(), b.height())); }
 
@@ -43,19 +47,19 @@ int64_t UncompressedBytes(int64_t width, int64_t height, int64_t bitCount) {
 FileOutline BmpOutline(const FileBytes& bytes) {
     FileOutline outline;
     BmpHeader header;
-    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, kCutShort, {}, {}};
+    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, CutShort(), {}, {}};
     outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(header.width, 0, INT32_MAX)),
                               static_cast<int>(std::min<int64_t>(header.height, INT32_MAX)));
     if (header.width <= 0 || header.height <= 0 || header.bitCount == 0 || header.bitCount > 32) {
-        outline.damage = QStringLiteral("The bitmap header is not valid.");
+        outline.damage = QCoreApplication::translate("qsc::PictureFiles", "The bitmap header is not valid.");
         return outline;
     }
     const uint32_t compression = header.compression;
     if (compression == 1 || compression == 2) {
-        if (!RleStreamComplete(bytes, header.pixelOffset, compression == 1)) outline.damage = kCutShort;
+        if (!RleStreamComplete(bytes, header.pixelOffset, compression == 1)) outline.damage = CutShort();
     } else if (compression == 0 || compression == 3 || compression == 6) {
         const int64_t pixelBytes = UncompressedBytes(header.width, header.height, header.bitCount);
-        if (pixelBytes < 0 || pixelBytes > bytes.size() - int64_t{header.pixelOffset}) outline.damage = kCutShort;
+        if (pixelBytes < 0 || pixelBytes > bytes.size() - int64_t{header.pixelOffset}) outline.damage = CutShort();
     }
     return outline;
 }
@@ -76,7 +80,7 @@ qint64 SkipSubBlocks(const FileBytes& bytes, qint64 at) {
 // extent instead.
 FileOutline GifOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 13)) return {QSize(), 0, kCutShort, {}, {}};
+    if (!bytes.Has(0, 13)) return {QSize(), 0, CutShort(), {}, {}};
     const QSize screen(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
     outline.announced = screen;
     const uint32_t flags = bytes.U8(10);
@@ -87,7 +91,7 @@ FileOutline GifOutline(const FileBytes& bytes) {
         // Some writers leave out the trailer; a file that ends right after a
         // whole image is complete all the same.
         if (!bytes.Has(at, 1)) {
-            if (!sawImage) outline.damage = kCutShort;
+            if (!sawImage) outline.damage = CutShort();
             return outline;
         }
         const uint32_t block = bytes.U8(at);
@@ -97,7 +101,7 @@ FileOutline GifOutline(const FileBytes& bytes) {
                 restoresPrevious = ((bytes.U8(at + 3) >> 2) & 7) == 3;
             at = SkipSubBlocks(bytes, at + 2);
         } else if (block == 0x2C) {
-            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
+            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
             const QSize frameSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7)));
             if (!sawImage) {
                 const QSize extent(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
@@ -115,11 +119,11 @@ FileOutline GifOutline(const FileBytes& bytes) {
             at = SkipSubBlocks(bytes, at);
             sawImage = sawImage || at >= 0;
         } else {
-            outline.damage = QStringLiteral("The GIF data is damaged.");
+            outline.damage = QCoreApplication::translate("qsc::PictureFiles", "The GIF data is damaged.");
             return outline;
         }
         if (at < 0) {
-            outline.damage = kCutShort;
+            outline.damage = CutShort();
             return outline;
         }
     }
@@ -212,14 +216,14 @@ FileOutline JpegOutline(const FileBytes& bytes) {
     int64_t stray = 0;
     while (true) {
         at = NextMarker(bytes, at, stray);
-        if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
+        if (at < 0) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
         const uint32_t marker = bytes.U8(at + 1);
         if (stray > 0) outline.strayBytes.push_back({marker, stray});
         at += 2;
         if (marker == 0xD9) return outline;  // end of image
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         const uint32_t length = bytes.Be16(at);
-        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
+        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
         if (IsStartOfFrame(marker)) {
             outline.announced = Larger(outline.announced, QSize(static_cast<int>(bytes.Be16(at + 5)),
                                                                 static_cast<int>(bytes.Be16(at + 3))));
@@ -238,7 +242,8 @@ FileOutline JpegOutline(const FileBytes& bytes) {
             const int components = frameAt >= 0 ? std::max<int>(static_cast<int>(bytes.U8(frameAt + 7)), 1) : 1;
             const int most = kMaxJpegScansPerComponent * components;
             if (++scans > most) {
-                outline.damage = QStringLiteral(
+                outline.damage = QCoreApplication::translate(
+                                     "qsc::PictureFiles",
                                      "The JPEG file has more than %1 scans, far more than any encoder writes for "
                                      "its %2 colour components; decoding it would take very long.")
                                      .arg(most)
@@ -250,7 +255,7 @@ FileOutline JpegOutline(const FileBytes& bytes) {
         if (marker == 0xDA) {
             const qint64 dataAt = at;
             at = SkipEntropyData(bytes, at);
-            if (at < 0) return {outline.announced, outline.decoderBytes, kCutShort, {}, {}};
+            if (at < 0) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
             outline.scanEnds.push_back({bytes.U8(at + 1), ZerosBefore(bytes, dataAt, at)});
         }
     }
@@ -262,9 +267,9 @@ uint32_t Be32(const FileBytes& bytes, qint64 at) { return (bytes.Be16(at) << 16)
 
 // Walks the chunks (length, type, data, check) from the header to IEND.
 FileOutline PngOutline(const FileBytes& bytes) {
-    if (!bytes.Has(8, 25)) return {QSize(), 0, kCutShort, {}, {}};
+    if (!bytes.Has(8, 25)) return {QSize(), 0, CutShort(), {}, {}};
     if (Be32(bytes, 8) != 13 || Be32(bytes, 12) != 0x49484452u)  // "IHDR"
-        return {QSize(), 0, QStringLiteral("The PNG header is not valid."), {}, {}};
+        return {QSize(), 0, QCoreApplication::translate("qsc::PictureFiles", "The PNG header is not valid."), {}, {}};
     FileOutline outline;
     const uint32_t width = Be32(bytes, 16), height = Be32(bytes, 20);
     outline.announced = QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
@@ -277,7 +282,7 @@ FileOutline PngOutline(const FileBytes& bytes) {
         if (type == 0x49454E44u) return outline;  // "IEND"
         at += 12 + length;
     }
-    outline.damage = kCutShort;
+    outline.damage = CutShort();
     return outline;
 }
 
@@ -309,7 +314,11 @@ FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
         case ImageKind::Png: return PngOutline(bytes);
         case ImageKind::Unknown: break;
     }
-    return {QSize(), 0, QStringLiteral("The file is not a GIF, JPEG, PNG or bitmap picture."), {}, {}};
+    return {QSize(),
+            0,
+            QCoreApplication::translate("qsc::PictureFiles", "The file is not a GIF, JPEG, PNG or bitmap picture."),
+            {},
+            {}};
 }
 
 }  // namespace qsc

@@ -1,5 +1,6 @@
 #include "platform/image_io/image_file_reader.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -45,14 +46,19 @@ QString SizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()
 QString SizeProblem(QSize size, int64_t decoderBytes) {
     if (!size.isValid()) return {};
     if (!HasPixels(size))
-        return QStringLiteral("The file announces a picture of %1 pixels: it has no pixels to show.").arg(SizeText(size));
+        return QCoreApplication::translate("qsc::PictureFiles",
+                                           "The file announces a picture of %1 pixels: it has no pixels to show.")
+            .arg(SizeText(size));
     if (!SizeAcceptable(size))
-        return QStringLiteral("The file announces a picture of %1 pixels, which is too large to be opened.")
+        return QCoreApplication::translate(
+                   "qsc::PictureFiles", "The file announces a picture of %1 pixels, which is too large to be opened.")
             .arg(SizeText(size));
     const int64_t needed = int64_t{size.width()} * size.height() * 4 + decoderBytes;
     if (needed > kMaxOpenBytes)
-        return QStringLiteral("The picture of %1 pixels would need %2 MiB to be opened, more than the %3 MiB "
-                              "one picture may take.")
+        return QCoreApplication::translate(
+                   "qsc::PictureFiles",
+                   "The picture of %1 pixels would need %2 MiB to be opened, more than the %3 MiB "
+                   "one picture may take.")
             .arg(SizeText(size))
             .arg((needed + (1 << 20) - 1) >> 20)
             .arg(kMaxOpenBytes >> 20);
@@ -66,14 +72,17 @@ struct Decoding {
 };
 
 QString CannotRead(const QIODevice& device) {
-    return QStringLiteral("The file cannot be read: %1").arg(device.errorString());
+    return QCoreApplication::translate("qsc::PictureFiles", "The file cannot be read: %1").arg(device.errorString());
 }
 
 QString DamageProblem(DecoderWarning warning) {
     switch (warning) {
-        case DecoderWarning::DataMissing: return QStringLiteral("The picture's data ends early (it is damaged).");
-        case DecoderWarning::DataCorrupt: return QStringLiteral("The picture's data is damaged.");
-        case DecoderWarning::Harmless: break;
+    case DecoderWarning::DataMissing:
+        return QCoreApplication::translate("qsc::PictureFiles", "The picture's data ends early (it is damaged).");
+    case DecoderWarning::DataCorrupt:
+        return QCoreApplication::translate("qsc::PictureFiles", "The picture's data is damaged.");
+    case DecoderWarning::Harmless:
+        break;
     }
     return {};
 }
@@ -108,7 +117,7 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
     // size our own reading of the headers found is the picture's.
     const QSize size = kind == ImageKind::Bmp ? outline.announced : reader.size();
     if (!SizeAcceptable(size)) {
-        decoding.error = QStringLiteral("The picture's header is not valid.");
+        decoding.error = QCoreApplication::translate("qsc::PictureFiles", "The picture's header is not valid.");
         return decoding;
     }
     // Where the decoder's pixel format is known in advance, it decodes
@@ -125,7 +134,8 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
         decoding.image = ImageOverBitmap(decoding.target, format);
     }
     if (!reader.read(&decoding.image) || decoding.image.isNull())
-        decoding.error = QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString());
+        decoding.error = QCoreApplication::translate("qsc::PictureFiles", "The picture cannot be decoded: %1")
+                             .arg(reader.errorString());
     else
         decoding.error = DamageProblem(ScanDamage(warnings, outline));
     return decoding;
@@ -169,13 +179,14 @@ DecodedImage ReadImageFile(const QString& path) {
 }
 
 DecodedImage ReadOpenedImageFile(QFile& file) {
-    if (file.size() == 0) return Refuse(QStringLiteral("The file is empty."));
-    if (file.size() > kMaxOpenFileBytes) return Refuse(QStringLiteral("The file is too large to be opened."));
+    if (file.size() == 0) return Refuse(QCoreApplication::translate("qsc::PictureFiles", "The file is empty."));
+    if (file.size() > kMaxOpenFileBytes)
+        return Refuse(QCoreApplication::translate("qsc::PictureFiles", "The file is too large to be opened."));
     return ReadImageDevice(file);
 }
 
 DecodedImage ReadImageBytes(const QByteArray& data) {
-    if (data.isEmpty()) return Refuse(QStringLiteral("The file is empty."));
+    if (data.isEmpty()) return Refuse(QCoreApplication::translate("qsc::PictureFiles", "The file is empty."));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);

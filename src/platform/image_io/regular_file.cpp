@@ -1,5 +1,6 @@
 #include "platform/image_io/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -15,26 +16,27 @@ namespace {
 // What the file is, when it is not a regular file; empty when it is one.
 QString NotAFile(mode_t mode) {
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return QStringLiteral("It is a folder, not a file.");
-    if (S_ISFIFO(mode)) return QStringLiteral("It is a named pipe, not a file.");
-    if (S_ISSOCK(mode)) return QStringLiteral("It is a socket, not a file.");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("It is a device, not a file.");
-    if (S_ISLNK(mode)) return QStringLiteral("It is a symbolic link, not a file.");
-    return QStringLiteral("It is not a regular file.");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("qsc::PictureFiles", "It is a folder, not a file.");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("qsc::PictureFiles", "It is a named pipe, not a file.");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("qsc::PictureFiles", "It is a socket, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("qsc::PictureFiles", "It is a device, not a file.");
+    if (S_ISLNK(mode)) return QCoreApplication::translate("qsc::PictureFiles", "It is a symbolic link, not a file.");
+    return QCoreApplication::translate("qsc::PictureFiles", "It is not a regular file.");
 }
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString CannotOpen(int error) {
-    if (error == ENOENT) return QStringLiteral("The file does not exist.");
-    return QStringLiteral("The file cannot be read: %1").arg(SystemError(error));
+    if (error == ENOENT) return QCoreApplication::translate("qsc::PictureFiles", "The file does not exist.");
+    return QCoreApplication::translate("qsc::PictureFiles", "The file cannot be read: %1").arg(SystemError(error));
 }
 
 // Checks what the name or the open descriptor is against the rules.
 QString Refusal(const struct stat& status, const RegularFileRules& rules) {
     if (const QString what = NotAFile(status.st_mode); !what.isEmpty()) return what;
     if (rules.ownedByThisUser && status.st_uid != geteuid())
-        return QStringLiteral("The file belongs to another user.");
+        return QCoreApplication::translate("qsc::PictureFiles", "The file belongs to another user.");
     return {};
 }
 
@@ -63,7 +65,8 @@ QString OpenRegularFile(QFile& file, const QString& path, const RegularFileRules
     // Reads of a regular file never wait anyway; the flag goes for clarity.
     if (refusal.isEmpty() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refusal = CannotOpen(errno);
     if (refusal.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        refusal = QStringLiteral("The file cannot be read: %1").arg(file.errorString());
+        refusal =
+            QCoreApplication::translate("qsc::PictureFiles", "The file cannot be read: %1").arg(file.errorString());
     if (!refusal.isEmpty()) {
         ::close(fd);
         return refusal;
@@ -85,7 +88,7 @@ QString RemoveOpenedFile(const QString& path, const struct stat& opened) {
     if (fstatat(dir, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         problem = SystemError(errno);
     else if (now.st_dev != opened.st_dev || now.st_ino != opened.st_ino)
-        problem = QStringLiteral("The name now stands for another file.");
+        problem = QCoreApplication::translate("qsc::PictureFiles", "The name now stands for another file.");
     else if (unlinkat(dir, name.constData(), 0) != 0)
         problem = SystemError(errno);
     ::close(dir);

@@ -1,5 +1,6 @@
 #include "platform/portal/portal_request.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusObjectPath>
@@ -80,7 +81,8 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
     PortalResponse response;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        response.error = QStringLiteral("There is no session bus to reach the desktop portal.");
+        response.error =
+            QCoreApplication::translate("qsc::Capture", "There is no session bus to reach the desktop portal.");
         return response;
     }
 
@@ -123,7 +125,7 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
     if (callFailed) return response;
     // Neither an answer nor a failed call: the deadline passed.
     response.status = PortalResponse::Status::TimedOut;
-    response.error = QStringLiteral("The desktop portal did not answer within %1 seconds.")
+    response.error = QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
                          .arg(static_cast<double>(timeout.count()) / 1000.0);
     // Tell the portal to give up, so no dialog stays behind.
     QDBusMessage close = QDBusMessage::createMethodCall(kPortalService, catcher.Path(), kRequestInterface,

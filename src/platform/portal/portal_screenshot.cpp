@@ -1,5 +1,6 @@
 #include "platform/portal/portal_screenshot.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -46,12 +47,14 @@ PortalScreenshot TakePortalScreenshot(const PortalScreenshotOptions& options) {
     if (response.code == 1) return Failure(PortalScreenshotOutcome::Cancelled, QString());
     if (response.code != 0)
         return Failure(PortalScreenshotOutcome::Refused,
-                       QStringLiteral("The desktop did not take the picture (answer %1).").arg(response.code));
+                       QCoreApplication::translate("qsc::Capture", "The desktop did not take the picture (answer %1).")
+                           .arg(response.code));
     const QString uri = response.results.value(QStringLiteral("uri")).toString();
     const QUrl url(uri);
     if (!url.isLocalFile())
         return Failure(PortalScreenshotOutcome::Refused,
-                       QStringLiteral("The desktop answered with no picture file this program can open (%1).")
+                       QCoreApplication::translate(
+                           "qsc::Capture", "The desktop answered with no picture file this program can open (%1).")
                            .arg(uri.isEmpty() ? QStringLiteral("none") : uri));
     return PortalScreenshot{PortalScreenshotOutcome::Taken, url.toLocalFile(), QString()};
 }
