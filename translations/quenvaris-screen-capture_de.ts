@@ -265,6 +265,13 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     </message>
 </context>
 <context>
+    <name>qsc::DonateButton</name>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+</context>
+<context>
     <name>qsc::FileWriter</name>
     <message>
         <source>No file name was given.</source>

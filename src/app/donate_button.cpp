@@ -124,6 +124,11 @@ SkinButton* PlaceDonateButton(QWidget* toolbar, const QString& formPath) {
     button->move(TwipsToPixels(stored->left, dpi.x), TwipsToPixels(stored->top, dpi.y));
     button->ResizeControl(TwipsToPixels(stored->width, dpi.x), TwipsToPixels(stored->height, dpi.y));
     button->ReadProperties(stored->bag);
+    // The stored caption in the user's language (the form stores "Donate").
+    static_cast<void>(QT_TRANSLATE_NOOP("qsc::DonateButton", "Donate"));
+    const QString caption =
+        QCoreApplication::translate("qsc::DonateButton", button->Caption().toUtf8().constData());
+    if (caption != button->Caption()) button->SetCaption(caption);
     AttachTestReport(button);
     return button;
 }

@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "app/command_line/command_line_parser.h"
+#include "app/donate_button.h"
 #include "app/main_toolbar.h"
 #include "app/picture_file_commands.h"
+#include "button/skin_button.h"
 
 namespace qsc {
 namespace {
@@ -52,6 +55,12 @@ TEST_F(TranslationsTest, TheCommandLineSpeaksGermanToo) {
     EXPECT_TRUE(help.text.startsWith("Aufruf: quenvaris-screen-capture")) << help.text.toStdString();
 }
 
+TEST_F(TranslationsTest, TheDonateButtonsStoredCaptionIsTranslated) {
+    ASSERT_TRUE(InstallFor(QLocale(QLocale::German, QLocale::Germany)));
+    QWidget toolbar;
+    EXPECT_EQ(PlaceDonateButton(&toolbar)->Caption(), "Spenden");
+}
+
 TEST_F(TranslationsTest, AnAustrianLocaleFallsBackToGerman) {
     ASSERT_TRUE(InstallFor(QLocale(QLocale::German, QLocale::Austria)));
     EXPECT_EQ(NothingToSaveTitle(), "Nichts zu speichern");
@@ -61,6 +70,8 @@ TEST_F(TranslationsTest, EnglishNeedsNoTranslation) {
     EXPECT_FALSE(InstallFor(QLocale(QLocale::English, QLocale::UnitedStates)));
     EXPECT_EQ(ToolbarButtons().front().caption, "Capture Image");
     EXPECT_EQ(NothingToSaveTitle(), "Nothing To Save");
+    QWidget toolbar;
+    EXPECT_EQ(PlaceDonateButton(&toolbar)->Caption(), "Donate");
 }
 
 }  // namespace
