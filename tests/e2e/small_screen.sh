@@ -3,14 +3,8 @@
 # splash and the main window are put at the screen's top-left corner instead
 # of being centred off-screen: the main window's title bar and the "Capture
 # Image" button stay visible, at every scale factor.
-set -u
-session=$(mktemp -d)
-"$QSC_SOURCE_DIR/tests/support/x11-session.sh" start "$session/x11" --screen 320x200x24 --no-sound >/dev/null ||
-    { echo "FAIL: could not start the 320 x 200 session"; exit 1; }
-export QSC_X11_ENV=$session/x11/env
-. "$QSC_SOURCE_DIR/tests/e2e/lib.sh.inc"
-. "$QSC_SOURCE_DIR/tests/e2e/main_window.sh.inc"
-trap 'kill $(jobs -p) 2>/dev/null || true; "$QSC_SOURCE_DIR/tests/support/x11-session.sh" stop "$session/x11"; rm -rf "$WORK" "$session"' EXIT
+PRIVATE_SCREEN=320x200x24
+source "$(dirname "$0")/private_session.sh.inc"
 
 for dpi in 96 144 192; do
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $dpi)"

@@ -9,14 +9,8 @@
 # The link needs the room right of the Donate button that a window wider than
 # its first size has: at scale 2 that is wider than the shared test screen,
 # so the script runs on a 1920 x 1080 screen of its own.
-set -u
-session=$(mktemp -d)
-"$QSC_SOURCE_DIR/tests/support/x11-session.sh" start "$session/x11" --screen 1920x1080x24 --no-sound >/dev/null ||
-    { echo "FAIL: could not start the 1920 x 1080 session"; exit 1; }
-export QSC_X11_ENV=$session/x11/env
-. "$QSC_SOURCE_DIR/tests/e2e/lib.sh.inc"
-. "$QSC_SOURCE_DIR/tests/e2e/main_window.sh.inc"
-trap 'kill $(jobs -p) 2>/dev/null || true; "$QSC_SOURCE_DIR/tests/support/x11-session.sh" stop "$session/x11"; rm -rf "$WORK" "$session"' EXIT
+PRIVATE_SCREEN=1920x1080x24
+source "$(dirname "$0")/private_session.sh.inc"
 
 OPENED=$WORK/opened
 mkdir -p "$WORK/bin"

@@ -84,16 +84,23 @@ QByteArray Announcing(QByteArray data, const char* frameMarker, int width, int h
 
 QByteArray JpegAnnouncing(int width, int height) { return Announcing(Encode("JPEG"), "\xFF\xC0", width, height); }
 
-// The first half of a JPEG with its end marker put back: every marker is in
-// place, only the decoder finds the scan's data missing.
-QByteArray JpegCutInHalf() {
-    QImage image(200, 150, QImage::Format_RGB32);
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 200; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
+// A JPEG (quality 90) of a picture whose every pixel differs from its
+// neighbours, so that its scan holds plenty of data.
+QByteArray BusyJpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x & 255, y & 255, (x * y) & 255));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// The first half of a JPEG with its end marker put back: every marker is in
+// place, only the decoder finds the scan's data missing.
+QByteArray JpegCutInHalf() {
+    const QByteArray bytes = BusyJpeg(200, 150);
     return bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2);
 }
 
@@ -108,13 +115,7 @@ QByteArray JpegWithBadCodes() {
 // failing disk: the decoder reads valid codes from them, draws the rest of
 // the picture wrong and finishes with much of the scan unused.
 QByteArray JpegWithCorruptScan() {
-    QImage image(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x * y) & 255));
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
+    QByteArray data = BusyJpeg(256, 256);
     const qsizetype scan = data.indexOf("\xFF\xDA") + 20;
     for (int k = 0; k < 16; ++k) {
         const qsizetype at = scan + k * (data.size() - scan - 40) / 16;
