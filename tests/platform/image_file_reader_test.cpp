@@ -60,9 +60,10 @@ QByteArray BmpHeader(int32_t width, int32_t height, uint16_t bitCount, uint32_t 
     return data;
 }
 
-QByteArray ProgressiveJpeg() {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(qRgb(200, 100, 50));
+// A progressive JPEG of a picture of one colour.
+QByteArray ProgressiveJpeg(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -71,6 +72,8 @@ QByteArray ProgressiveJpeg() {
     writer.write(image);
     return bytes;
 }
+
+QByteArray SmallProgressiveJpeg() { return ProgressiveJpeg(40, 30, qRgb(200, 100, 50)); }
 
 // A JPEG whose frame header is changed to announce another size.
 QByteArray Announcing(QByteArray data, const char* frameMarker, int width, int height) {
@@ -129,14 +132,7 @@ QByteArray JpegWithCorruptScan() {
 // A progressive JPEG whose last scan comes again and again: each copy makes
 // the decoder pass over every block once more, for nothing.
 QByteArray JpegWithScans(int copies) {
-    QImage image(512, 512, QImage::Format_RGB32);
-    image.fill(qRgb(30, 140, 220));
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
+    QByteArray data = ProgressiveJpeg(512, 512, qRgb(30, 140, 220));
     const qsizetype last = data.lastIndexOf("\xFF\xDA");
     const qsizetype end = data.lastIndexOf("\xFF\xD9");
     const QByteArray scan = data.mid(last, end - last);
@@ -267,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"zero-width.bmp", [] { return BmpHeader(0, 10, 24, 0); }, "no pixels"},
         // Within the pixel limit, but the decoder would keep a second full-size copy / every coefficient.
         FileCase{"restore-previous.gif", [] { return GifScreen(8192, 8192, true, 8192); }, "512 MiB"},
-        FileCase{"progressive-8192.jpg", [] { return Announcing(ProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"},
+        FileCase{"progressive-8192.jpg", [] { return Announcing(SmallProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"},
         // 16 bits per channel: the decoder's 64-bit picture is kept beside the 32-bit one.
         FileCase{"16bit-6000.png", [] { return Png16BitAnnouncing(6000, 6000); }, "412 MiB"}),
     [](const testing::TestParamInfo<FileCase>& info) {
@@ -445,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"bmp_24bit", [] { return Saved(Pattern(QImage::Format_RGB32), "BMP"); }},
                     FormatCase{"jpeg_grey", [] { return Saved(Pattern(QImage::Format_Grayscale8), "JPEG"); }},
                     FormatCase{"jpeg_colour", [] { return Saved(Pattern(QImage::Format_RGB32), "JPEG"); }},
-                    FormatCase{"jpeg_progressive", ProgressiveJpeg},
+                    FormatCase{"jpeg_progressive", SmallProgressiveJpeg},
                     FormatCase{"gif", SmallGif},
                     FormatCase{"png_1bit", [] { return Saved(Pattern(QImage::Format_Mono), "PNG"); }},
                     FormatCase{"png_palette", [] { return Saved(Pattern(QImage::Format_Indexed8), "PNG"); }},
