@@ -8,25 +8,30 @@
 #include "capture/grab_failure.h"
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/bmp_encoder.h"
+#include "platform/image_io/png_encoder.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {
 
 namespace {
-constexpr int kPaletteEntries = 256;
-}  // namespace
 
-QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
-                                 WhenNameTaken whenTaken) {
+constexpr int kPaletteEntries = 256;
+
+// A file format's writer that asks for its rows band by band (WriteBmp, WritePng).
+using BandWriter = bool (*)(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel,
+                            const Palette& palette, const PixelBandReader& readBand, const NextPixelBand& nextBand);
+
+QString SaveWindowAreaFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                           WhenNameTaken whenTaken, BandWriter write) {
     if (width <= 0 || height <= 0) return QCoreApplication::translate("qsc::Capture", "There is no screen to capture.");
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
     bool unread = false;  // a strip came without its pixels: the grab failed
     const QString error = WriteFileAtomically(path, [&](QIODevice& file) {
-        return WriteBmp(
+        return write(
             file, width, height, palettePath ? 8 : 32, palette,
-            [&](int32_t top, int32_t count) -> std::optional<BmpBand> {
+            [&](int32_t top, int32_t count) -> std::optional<PixelBand> {
                 // Each strip lets go of the previous one's memory (a
                 // shared-memory segment the display hands out again).
                 auto strip = std::make_shared<Bitmap>(window.CopyArea(false, 0, top, width, count, palettePath));
@@ -34,7 +39,7 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
                     unread = true;
                     return std::nullopt;
                 }
-                return BmpBand{strip->bits.data(), strip->bytesPerLine, strip};
+                return PixelBand{strip->bits.data(), strip->bytesPerLine, strip};
             },
             // The screen reads the next strip while this one is written.
             [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
@@ -43,7 +48,7 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
     return unread ? GrabFailureText() : error;
 }
 
-QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
+QString SaveDesktopFile(const QString& path, WhenNameTaken whenTaken, BandWriter write) {
     const WindowId desktop = GetDesktopWindow();
     if (desktop == 0)
         return QCoreApplication::translate("qsc::Capture", "There is no X display to capture (is DISPLAY set?).");
@@ -51,7 +56,27 @@ QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
     if (DisplayConnectionLost()) return GrabFailureText();
     const PrimaryScreen screen = ReadPrimaryScreen();
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
-    return SaveWindowAreaBitmapFile(*pixels, screen.width, screen.height, path, whenTaken);
+    return SaveWindowAreaFile(*pixels, screen.width, screen.height, path, whenTaken, write);
+}
+
+}  // namespace
+
+QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                                 WhenNameTaken whenTaken) {
+    return SaveWindowAreaFile(window, width, height, path, whenTaken, WriteBmp);
+}
+
+QString SaveWindowAreaPngFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                              WhenNameTaken whenTaken) {
+    return SaveWindowAreaFile(window, width, height, path, whenTaken, WritePng);
+}
+
+QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {
+    return SaveDesktopFile(path, whenTaken, WriteBmp);
+}
+
+QString SaveDesktopPngFile(const QString& path, WhenNameTaken whenTaken) {
+    return SaveDesktopFile(path, whenTaken, WritePng);
 }
 
 }  // namespace qsc

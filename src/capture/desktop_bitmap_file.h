@@ -1,6 +1,7 @@
 #pragma once
-// Saves what a window shows straight into a bitmap file, a strip of rows at a
-// time: the whole-process capture, which never holds a whole screen of pixels.
+// Saves what a window shows straight into a bitmap or PNG file, a strip of
+// rows at a time: the whole-process capture, which never holds a whole
+// screen of pixels.
 #include <QString>
 
 #include <cstdint>
@@ -18,8 +19,13 @@ namespace qsc {
 // name, see atomic_write.h). Empty on success, else what failed.
 QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
                                  WhenNameTaken whenTaken = WhenNameTaken::Replace);
+// The same into a PNG file (png_encoder.h), the strips grabbed from the top
+// down: RGB, or on a palette screen the palette's indices with the palette.
+QString SaveWindowAreaPngFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                              WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
-// The whole primary screen, in device pixels, into a bitmap file.
+// The whole primary screen, in device pixels, into a bitmap or a PNG file.
 QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken = WhenNameTaken::Replace);
+QString SaveDesktopPngFile(const QString& path, WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 }  // namespace qsc

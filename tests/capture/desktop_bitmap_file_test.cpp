@@ -1,18 +1,23 @@
-// The strip-by-strip bitmap file of a window: the same bytes Save writes for
-// the picture GrabWindowArea takes, whatever the height against the strips;
-// strips asked for from the bottom up, each row once, each announced to the
-// window before the one above it is written; a failed strip leaves an
-// existing file as it was.
+// The strip-by-strip files of a window: the bitmap holds the same bytes Save
+// writes for the picture GrabWindowArea takes, the PNG decodes to exactly its
+// colours, whatever the height against the strips; bitmap strips asked for
+// from the bottom up, PNG strips from the top down, each row once, each strip
+// announced to the window before the one before it is written; a failed
+// strip leaves an existing file as it was.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
+#include "platform/image_io/png_encoder.h"
 #include "support/file_contents.h"
 
 namespace qsc {
@@ -109,22 +114,85 @@ INSTANTIATE_TEST_SUITE_P(
                     StripCase{false, 1203, 5, 2}, StripCase{true, 37, 3, 0}, StripCase{true, 1203, 0, 2},
                     StripCase{true, 3001, 2, 1}));
 
-TEST(StripFileFailure, AStripThatCannotBeReadLeavesTheOldFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("desktop.bmp");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old picture");
-    }
+class PngStripFile : public testing::TestWithParam<StripCase> {};
+
+TEST_P(PngStripFile, DecodesToTheGrabbedPicturesColours) {
+    const StripCase& c = GetParam();
+    const int32_t bandRows = PngBandRows(c.width, c.palette ? 8 : 32);
+    const int32_t height = c.wholeStrips * bandRows + c.extraRows;
+    ASSERT_GT(height, 0);
     PatternWindow window;
-    window.failFromSecondStrip = true;
-    const int32_t height = 3 * BmpBandRows(50, 32);
-    // Said as a grab that failed, not as a file that could not be written.
-    EXPECT_TRUE(SaveWindowAreaBitmapFile(window, 50, height, path).contains(QStringLiteral("nothing was captured")));
-    EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
-    EXPECT_NE(SaveWindowAreaBitmapFile(window, 0, 10, path), QString()) << "nothing to capture";
-    EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
+    window.palette = c.palette;
+    const Picture picture = GrabWindowArea(window, 0, 0, 0, c.width, height);
+    window.strips.clear();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("desktop.png");
+    ASSERT_EQ(SaveWindowAreaPngFile(window, c.width, height, path), QString());
+    QImage image;
+    ASSERT_TRUE(image.load(path, "PNG"));
+    ASSERT_EQ(image.size(), QSize(c.width, height));
+    const Bitmap& pixels = picture.Pixels();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* row = pixels.bits.data() + static_cast<size_t>(y) * pixels.bytesPerLine;
+        for (int32_t x = 0; x < c.width; ++x) {
+            QRgb expected = 0;
+            if (c.palette) {
+                const PaletteEntry& entry = picture.GetPalette()[row[x]];
+                expected = qRgb(entry.red, entry.green, entry.blue);
+            } else {
+                std::memcpy(&expected, row + 4 * x, 4);
+                expected |= 0xFF000000u;
+            }
+            ASSERT_EQ(image.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+    }
+
+    // From the top down, each row once, never more than a strip at a time;
+    // every strip but the first announced before it was asked for.
+    int32_t next = 0;
+    for (const auto& [top, rows] : window.strips) {
+        EXPECT_LE(rows, bandRows);
+        EXPECT_EQ(top, next);
+        next = top + rows;
+    }
+    EXPECT_EQ(next, height);
+    ASSERT_FALSE(window.strips.empty());
+    EXPECT_EQ(window.prepared, decltype(window.strips)(window.strips.begin() + 1, window.strips.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heights, PngStripFile,
+    testing::Values(StripCase{false, 37, 1, 0}, StripCase{false, 37, 0, 1}, StripCase{false, 1203, 5, 2},
+                    StripCase{true, 37, 3, 0}, StripCase{true, 3001, 2, 1}));
+
+using SaveArea = QString (*)(WindowPixelSource&, int32_t, int32_t, const QString&, WhenNameTaken);
+
+TEST(StripFileFailure, AStripThatCannotBeReadLeavesTheOldFile) {
+    const struct {
+        const char* name;
+        SaveArea save;
+    } formats[] = {{"desktop.bmp", SaveWindowAreaBitmapFile}, {"desktop.png", SaveWindowAreaPngFile}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(format.name);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old picture");
+        }
+        PatternWindow window;
+        window.failFromSecondStrip = true;
+        const int32_t height = 3 * std::max(BmpBandRows(50, 32), PngBandRows(50, 32));
+        // Said as a grab that failed, not as a file that could not be written.
+        EXPECT_TRUE(format.save(window, 50, height, path, WhenNameTaken::Replace)
+                        .contains(QStringLiteral("nothing was captured")));
+        EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
+        EXPECT_NE(format.save(window, 0, 10, path, WhenNameTaken::Replace), QString()) << "nothing to capture";
+        EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no partial file is left";
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ int32_t BmpBandRows(int32_t width, int bitsPerPixel) {
 }
 
 bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel, const Palette& palette,
-              const BmpBandReader& readBand, const BmpNextBand& nextBand) {
+              const PixelBandReader& readBand, const NextPixelBand& nextBand) {
     if (width <= 0 || height <= 0 || (bitsPerPixel != 8 && bitsPerPixel != 32)) return false;
     const bool indexed = bitsPerPixel == 8;
     const int bitCount = indexed ? 8 : 24;
@@ -85,7 +85,7 @@ bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
     for (int32_t bottom = height; bottom > 0;) {
         const int32_t rows = std::min(bandRows, bottom);
         const int32_t top = bottom - rows;
-        const std::optional<BmpBand> band = readBand(top, rows);
+        const std::optional<PixelBand> band = readBand(top, rows);
         if (!band || band->rows == nullptr) return false;
         if (nextBand && top > 0) {
             const int32_t nextTop = std::max(0, top - bandRows);
@@ -109,8 +109,8 @@ bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
 
 bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
     return WriteBmp(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette,
-                    [&bitmap](int32_t top, int32_t) -> std::optional<BmpBand> {
-                        return BmpBand{bitmap.bits.data() + static_cast<size_t>(top) * bitmap.bytesPerLine,
+                    [&bitmap](int32_t top, int32_t) -> std::optional<PixelBand> {
+                        return PixelBand{bitmap.bits.data() + static_cast<size_t>(top) * bitmap.bytesPerLine,
                                        bitmap.bytesPerLine, nullptr};
                     });
 }

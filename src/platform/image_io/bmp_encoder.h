@@ -5,29 +5,11 @@
 #include <QIODevice>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
 
 #include "platform/bitmap.h"
+#include "platform/image_io/pixel_bands.h"
 
 namespace qsc {
-
-// A band of a picture's rows, as the writer asks for them: the first row,
-// the distance between rows, and whatever keeps the pixels in memory until
-// the writer lets the band go (before it asks for the next one).
-struct BmpBand {
-    const uint8_t* rows = nullptr;
-    int32_t bytesPerLine = 0;
-    std::shared_ptr<const void> keep;
-};
-// Supplies rows top .. top + count - 1 (counted from the picture's top) in the
-// bitmap layout (32-bit 0xXXRRGGBB or 8-bit indices); nullopt when they
-// cannot be had, which ends the writing with failure.
-using BmpBandReader = std::function<std::optional<BmpBand>(int32_t top, int32_t count)>;
-// Told, once a band has been read and before it is written, which band the
-// writer will ask for next, so its pixels can be fetched meanwhile.
-using BmpNextBand = std::function<void(int32_t top, int32_t count)>;
 
 // Writes the complete file to the device, a band of rows at a time, asking
 // for the bands from the picture's bottom up (the order the file stores
@@ -36,7 +18,7 @@ using BmpNextBand = std::function<void(int32_t top, int32_t count)>;
 // refuses a write, or for a picture without pixels: a bitmap file of 0 x 0
 // pixels is not readable by common viewers, so none is ever written.
 bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel, const Palette& palette,
-              const BmpBandReader& readBand, const BmpNextBand& nextBand = {});
+              const PixelBandReader& readBand, const NextPixelBand& nextBand = {});
 // The same for a bitmap in memory.
 bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette);
 // How many rows the writer asks for at a time (the last band may be shorter).
