@@ -3,7 +3,8 @@
 # `quenvaris-screen-capture --desktop -o FILE`, against `scrot -o FILE` and
 # `maim FILE`, each grabbing a private 3840x2160 Xvfb screen and writing the
 # file, timed alternately in the same run; first as a bitmap (FILE.bmp), then
-# as PNG (FILE.png). Goal: the bitmap at least 5 times faster than scrot's.
+# as PNG (FILE.png). Goals: the bitmap at least 5 times faster than scrot's,
+# the PNG at least 2 times.
 # Every run writes a new file, as a user's captures do (each file is removed
 # outside the timed span). The program also runs once a round writing over
 # the file of its last run: replacing a file waits until the new contents
@@ -59,7 +60,7 @@ for ext in bmp png; do
     printf '%-48s %8s ms (%s bytes)\n' "scrot -o F.$ext" "$scrot" "$size_scrot"
     printf '%-48s %8s ms (%s bytes)\n' "maim F.$ext" "$maim" "$size_maim"
     printf '%-48s %8s ms\n' "the same, F.$ext replacing an existing file" "$replace"
-    goal=""
+    goal=" (goal >= 2x)"
     [ "$ext" = bmp ] && goal=" (goal >= 5x)"
     awk -v a="$ours" -v s="$scrot" -v m="$maim" -v g="$goal" \
         'BEGIN { printf "scrot / ours = %.1fx%s, maim / ours = %.1fx\n", s / a, g, m / a }'

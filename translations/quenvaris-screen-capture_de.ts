@@ -147,10 +147,6 @@
         <translation>Das Rechteck X,Y,WIDTH,HEIGHT des Bildschirms aufnehmen, in Gerätepixeln, auf den Bildschirm beschnitten (--area=X,Y,WIDTH,HEIGHT oder --area X,Y,WIDTH,HEIGHT). Ohne Rechteck ziehen Sie eines über einem Standbild des Bildschirms auf; Escape oder ein Rechtsklick bricht ab.</translation>
     </message>
     <message>
-        <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: a name with the date and time in the current folder. An existing file is replaced only by a complete new one.</source>
-        <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (24 Bit, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: ein Name mit Datum und Uhrzeit im aktuellen Ordner. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
-    </message>
-    <message>
         <source>Wait SECONDS (a number, fractions allowed) before capturing.</source>
         <translation>Vor der Aufnahme SECONDS Sekunden warten (eine Zahl, Bruchteile erlaubt).</translation>
     </message>
@@ -231,6 +227,10 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     <message>
         <source>Captures the screen, the active window or an area of the screen into a picture file, without showing a window. Started without arguments, it opens its main window.</source>
         <translation>Nimmt den Bildschirm, das aktive Fenster oder einen Bereich des Bildschirms in eine Bilddatei auf, ohne ein Fenster zu zeigen. Ohne Argumente gestartet, öffnet es sein Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, -3 ... rather than replacing a file. An existing file is replaced only by a complete new one.</source>
+        <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (PNG und Bitmap in 24-Bit-Farbe, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: capture-YYYY-MM-DD-HHMMSS.png im aktuellen Ordner, mit -2, -3 ... nummeriert, statt eine Datei zu ersetzen. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
     </message>
 </context>
 <context>

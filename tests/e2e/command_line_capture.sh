@@ -3,7 +3,8 @@
 # --desktop and --area with given rectangles (inside, touching the edges,
 # partly outside: cut to the screen) write files equal to the screen pixel for
 # pixel, as bitmap and as PNG; -o - pipes a valid bitmap; without -o a dated
-# name lands in the current folder; no window of the program is ever mapped.
+# PNG lands in the current folder, numbered -2 when its name is taken; no
+# window of the program is ever mapped.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/command_line.sh.inc"
 
@@ -91,8 +92,24 @@ expect_pattern_area "$WORK/here/$first" "0,0,$W,$H"
 mapfile -t written < <(ls "$WORK/here")
 [ "${#written[@]}" = 2 ] || fail "without -o: ${written[*]}"
 for name in "${written[@]}"; do
-    [[ $name =~ ^capture-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-2)?\.bmp$ ]] || fail "without -o the file is called $name"
+    [[ $name =~ ^capture-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-2)?\.png$ ]] || fail "without -o the file is called $name"
+    head -c 8 "$WORK/here/$name" | grep -q PNG || fail "the dated file $name is not a PNG file"
 done
+# A dated name that is taken is not replaced: the picture takes "-2". The
+# names of the next two minutes are taken beforehand, so whenever the
+# capture happens, its name is one of them.
+mkdir "$WORK/taken"
+now=$(date +%s)
+for s in $(seq 0 120); do
+    echo "earlier capture" >"$WORK/taken/capture-$(date -d "@$((now + s))" +%Y-%m-%d-%H%M%S).png"
+done
+(cd "$WORK/taken" && "$PROGRAM" --desktop) || fail "--desktop without -o failed where its name was taken"
+mapfile -t numbered < <(ls "$WORK/taken" | grep -e '-2\.png$')
+[ "${#numbered[@]}" = 1 ] || fail "where the dated name was taken: ${numbered[*]}"
+[ "$(cat "$WORK/taken/${numbered[0]%-2.png}.png")" = "earlier capture" ] ||
+    fail "${numbered[0]%-2.png}.png was replaced, or ${numbered[0]} is not numbered after a taken name"
+expect_pattern_area "$WORK/taken/${numbered[0]}" "0,0,$W,$H"
+[ "$(grep -l "earlier capture" "$WORK/taken"/* | wc -l)" = 121 ] || fail "a taken dated name was replaced"
 
 # No window was mapped while the captures ran; and the watcher does see a
 # window of another process being mapped.
@@ -106,4 +123,4 @@ wait_window QscCliControl >/dev/null
 for _ in $(seq "$WAIT_TRIES"); do grep -q MapNotify "$WORK/maps" && break; sleep 0.1; done
 kill "$watcher"; wait "$watcher" 2>/dev/null || true
 grep -q MapNotify "$WORK/maps" || fail "the map watcher does not see windows being mapped"
-echo "ok: desktop, ${#areas[@]} areas, bitmap and PNG, standard output, dated names at 96/144/192 dpi; no window mapped"
+echo "ok: desktop, ${#areas[@]} areas, bitmap and PNG, standard output, dated PNG names (numbered when taken) at 96/144/192 dpi; no window mapped"

@@ -4,14 +4,26 @@
 
 #include "app/command_line/command_line_text.h"
 #include "app/picture_files.h"
+#include "capture/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/descriptor_device.h"
+#include "platform/image_io/png_encoder.h"
 
 namespace qsc {
 
 namespace {
 
 constexpr char kStandardOutput[] = "-";
+
+QString NothingToWrite() {
+    return CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "the capture holds no pixels; nothing was written"));
+}
+
+QString WritePngFile(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
+    return WriteFileAtomically(
+        path, [&picture](QIODevice& file) { return WritePng(file, picture.Pixels(), picture.GetPalette()); },
+        whenTaken);
+}
 
 QString WriteToStandardOutput(const Picture& picture) {
     DescriptorDevice out(STDOUT_FILENO);
@@ -28,15 +40,28 @@ bool IsStandardOutput(const QString& path) { return path == QLatin1String(kStand
 
 QString DatedCaptureName(const QDateTime& when, const QDir& folder) {
     return folder.filePath(QStringLiteral("capture-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
-                           QStringLiteral(".bmp"));
+                           QStringLiteral(".png"));
 }
 
-QString WriteBitmapCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
-    if (!HasPixelsToSave(picture))
-        return CommandLineText(
-            QT_TRANSLATE_NOOP("qsc::CommandLine", "the capture holds no pixels; nothing was written"));
+QString WriteCaptureWithoutQtGui(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
+    if (!HasPixelsToSave(picture)) return NothingToWrite();
     if (IsStandardOutput(path)) return WriteToStandardOutput(picture);
+    if (FormatForName(path) == PictureFileFormat::Png) return WritePngFile(picture, path, whenTaken);
     return SavePicture(picture, path, whenTaken);
+}
+
+bool NeedsQtEncoder(const QString& path) {
+    return !IsStandardOutput(path) && FormatForName(path) == PictureFileFormat::Jpeg;
+}
+
+bool SavesScreenInStrips(const QString& path) {
+    if (path.isEmpty()) return true;
+    return !IsStandardOutput(path) && !NeedsQtEncoder(path);
+}
+
+QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken) {
+    if (FormatForName(path) == PictureFileFormat::Png) return SaveDesktopPngFile(path, whenTaken);
+    return SaveDesktopBitmapFile(path, whenTaken);
 }
 
 QString CheckCaptureTarget(const QString& path, WhenNameTaken whenTaken) {

@@ -12,7 +12,7 @@
 
 namespace qsc {
 
-// "capture-YYYY-MM-DD-hhmmss.bmp" in the folder. Written with
+// "capture-YYYY-MM-DD-hhmmss.png" in the folder. Written with
 // WhenNameTaken::Number, so that it never replaces a file: when the name is
 // taken (by an earlier capture, or one running at the same time), the
 // picture takes "-2", "-3" ... before the extension, claimed in one step.
@@ -21,11 +21,23 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder);
 // Writes the picture to the path ("-": the bitmap to standard output). A file
 // is written completely or not at all; an existing one is replaced only by a
 // complete new one. Empty on success, otherwise one line saying what failed.
-// PNG and JPEG need Qt Gui's encoders (capture_output_encoded.cpp).
+// JPEG needs Qt Gui's encoder (capture_output_encoded.cpp).
 QString WriteCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 
-// WriteCapture for a bitmap file or standard output, whatever the name ends in.
-QString WriteBitmapCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
+// WriteCapture for everything but JPEG, with the program's own encoders and
+// without Qt Gui: PNG for a name ending in .png, else a bitmap.
+QString WriteCaptureWithoutQtGui(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
+
+// True when the path asks for a format only Qt Gui's encoders write (JPEG).
+bool NeedsQtEncoder(const QString& path);
+
+// True when the whole screen goes into this file strip by strip, never held
+// whole: a bitmap or a PNG file, not standard output. An empty path stands
+// for the dated name, a PNG.
+bool SavesScreenInStrips(const QString& path);
+// The whole primary screen into the file, strip by strip, in the format its
+// name asks for (bitmap or PNG). Empty on success, else what failed.
+QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken);
 
 // True for "-", the name of standard output.
 bool IsStandardOutput(const QString& path);

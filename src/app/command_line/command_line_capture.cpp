@@ -22,7 +22,6 @@
 #include "app/translations.h"
 #include "app/window_module.h"
 #include "capture/capture_windows.h"
-#include "capture/desktop_bitmap_file.h"
 #include "capture/grab_failure.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
@@ -120,14 +119,13 @@ Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts&
     return Failed(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
 }
 
-// The bitmap captures, without Qt's window system.
-const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteBitmapCapture};
+// The bitmap and PNG captures, without Qt's window system.
+const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteCaptureWithoutQtGui};
 
 // True when the run needs Qt's window system: a window to drag the area on,
-// or Qt Gui's PNG and JPEG encoders.
+// or Qt Gui's JPEG encoder.
 bool NeedsWindowSystem(const CaptureRequest& request) {
-    return request.mode == CaptureMode::InteractiveArea ||
-           (!IsStandardOutput(request.output) && FormatForName(request.output) != PictureFileFormat::Bitmap);
+    return request.mode == CaptureMode::InteractiveArea || NeedsQtEncoder(request.output);
 }
 
 int RunCapture(const CaptureRequest& request, char* programPath, const CommandLineWindowParts& windowParts) {
@@ -199,12 +197,11 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
                     kSoundLatency;
     };
     QString error;
-    if (request.mode == CaptureMode::Desktop && !IsStandardOutput(request.output) &&
-        FormatForName(request.output) == PictureFileFormat::Bitmap) {
-        // The whole screen into a bitmap file goes strip by strip from the
-        // screen into its place in the file, never holding a whole screen.
+    if (request.mode == CaptureMode::Desktop && SavesScreenInStrips(request.output)) {
+        // The whole screen into a bitmap or PNG file goes strip by strip from
+        // the screen into the file, never holding a whole screen.
         playShutterSound();
-        error = SaveDesktopBitmapFile(target(), whenTaken);
+        error = SaveScreenInStrips(target(), whenTaken);
     } else {
         const Capture capture = CaptureOnce(request, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);

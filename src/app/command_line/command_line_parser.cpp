@@ -159,9 +159,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         CommandLineText(
             QT_TRANSLATE_NOOP("qsc::CommandLine",
                               "Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in "
-                              ".jpg or .jpeg, otherwise a Windows bitmap (24-bit, or 8-bit with a palette on a "
-                              "256-colour screen); '-' writes the bitmap to standard output. Default: a name with "
-                              "the date and time in the current folder. An existing file is replaced only by a "
+                              ".jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or "
+                              "8-bit with a palette on a 256-colour screen); '-' writes the bitmap to standard "
+                              "output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, "
+                              "-3 ... rather than replacing a file. An existing file is replaced only by a "
                               "complete new one.")),
         QStringLiteral("FILE"));
     const QCommandLineOption delay(

@@ -78,6 +78,26 @@ TEST(CaptureOutput, TheNameChoosesTheFormat) {
     for (const auto& c : cases) EXPECT_EQ(FormatForName(QString::fromLatin1(c.name)), c.format) << c.name;
 }
 
+// Only JPEG needs Qt Gui's encoder; the whole screen goes into bitmap and
+// PNG files (the dated default name is a PNG) strip by strip, never to
+// standard output that way.
+TEST(CaptureOutput, OnlyJpegNeedsQtGuiAndBitmapsAndPngGoStripByStrip) {
+    const struct {
+        const char* name;
+        bool needsQtEncoder;
+        bool inStrips;
+    } cases[] = {
+        {"", false, true},          {"shot.png", false, true},  {"SHOT.PNG", false, true},
+        {"shot.bmp", false, true},  {"shot", false, true},      {"shot.jpg", true, false},
+        {"shot.JPEG", true, false}, {"-", false, false},        {"dir.jpg/shot.png", false, true},
+    };
+    for (const auto& c : cases) {
+        const QString path = QString::fromLatin1(c.name);
+        EXPECT_EQ(NeedsQtEncoder(path), c.needsQtEncoder) << '"' << c.name << '"';
+        EXPECT_EQ(SavesScreenInStrips(path), c.inStrips) << '"' << c.name << '"';
+    }
+}
+
 // The dated name never replaces a file: taken names are left, the picture
 // goes under the next free number.
 TEST(CaptureOutput, DatedCapturesNeverReplaceAnExistingFile) {
@@ -85,7 +105,7 @@ TEST(CaptureOutput, DatedCapturesNeverReplaceAnExistingFile) {
     const QDir dir(folder.path());
     const QDateTime when(QDate(2026, 12, 15), QTime(9, 5, 7));
     const QString dated = DatedCaptureName(when, dir);
-    EXPECT_EQ(dated, dir.filePath(QStringLiteral("capture-2026-12-15-090507.bmp")));
+    EXPECT_EQ(dated, dir.filePath(QStringLiteral("capture-2026-12-15-090507.png")));
     {
         QFile earlier(dated);
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -96,8 +116,8 @@ TEST(CaptureOutput, DatedCapturesNeverReplaceAnExistingFile) {
     QFile earlier(dated);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier capture"));
-    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-2.bmp"))).size(), QSize(4, 4));
-    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-3.bmp"))).size(), QSize(5, 5));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-2.png")), "PNG").size(), QSize(4, 4));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("capture-2026-12-15-090507-3.png")), "PNG").size(), QSize(5, 5));
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
@@ -130,6 +150,35 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
             << "no temporary file is left beside " << c.name;
         QFile::remove(path);
     }
+}
+
+// Without Qt Gui (the program's own start), PNG and bitmap files come from
+// the program's own encoders, exact as well.
+TEST(CaptureOutput, WithoutQtGuiPngAndBitmapFilesReadBackPixelForPixel) {
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        Picture picture;
+        const char* magic;
+    } cases[] = {
+        {"true-colour.png", Pattern(1203, 37), "\x89PNG"},
+        {"palette.png", PalettePattern(333, 19), "\x89PNG"},
+        {"true-colour.bmp", Pattern(67, 41), "BM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(c.name));
+        ASSERT_EQ(WriteCaptureWithoutQtGui(c.picture, path, WhenNameTaken::Replace), QString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.magic));
+        ExpectSamePixels(QImage::fromData(bytes), c.picture);
+    }
+    EXPECT_FALSE(WriteCaptureWithoutQtGui(Picture(), QDir(folder.path()).filePath(QStringLiteral("empty.png")),
+                                          WhenNameTaken::Replace)
+                     .isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "nothing else was left";
 }
 
 TEST(CaptureOutput, JpegNamesGiveJpegFilesOfThePicturesSize) {
