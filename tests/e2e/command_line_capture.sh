@@ -2,9 +2,10 @@
 # The command line's non-interactive captures at scale factors 1, 1.5 and 2:
 # --desktop and --area with given rectangles (inside, touching the edges,
 # partly outside: cut to the screen) write files equal to the screen pixel for
-# pixel, as bitmap and as PNG; -o - pipes a valid bitmap; without -o a dated
-# PNG lands in the current folder, numbered -2 when its name is taken; no
-# window of the program is ever mapped.
+# pixel, as bitmap and as PNG, which the program writes without its window
+# module; -o - pipes a valid bitmap; without -o a dated PNG lands in the
+# current folder, numbered -2 when its name is taken; no window of the
+# program is ever mapped.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/command_line.sh.inc"
 
@@ -73,6 +74,25 @@ for name in area.jpg AREA.JPEG; do
     [ "$(/usr/bin/identify -format '%m %wx%h' "$WORK/$name")" = "JPEG 200x100" ] ||
         fail "$name is $(/usr/bin/identify -format '%m %wx%h' "$WORK/$name")"
 done
+
+# PNG and bitmap files need no more than the program itself (Qt Core, xcb
+# and zlib): alone in a folder without its window module, it still writes
+# them, and only a JPEG asks for the module.
+mkdir -p "$WORK/alone"
+cp "$PROGRAM" "$WORK/alone/"
+for args in "--desktop -o $WORK/alone/desktop.png" "--area 10,20,200,100 -o $WORK/alone/area.png" \
+            "--desktop -o $WORK/alone/desktop.bmp"; do
+    STATUS=0
+    # shellcheck disable=SC2086
+    "$WORK/alone/$(basename "$PROGRAM")" $args >"$WORK/out" 2>"$WORK/err" </dev/null || STATUS=$?
+    expect_status "$args without the window module" 0
+done
+expect_pattern_area "$WORK/alone/desktop.png" "0,0,$W,$H"
+expect_pattern_area "$WORK/alone/area.png" "10,20,200,100"
+STATUS=0
+"$WORK/alone/$(basename "$PROGRAM")" --desktop -o "$WORK/alone/desktop.jpg" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
+[ "$STATUS" != 0 ] && grep -q "window module" "$WORK/err" ||
+    fail "a JPEG without the window module: status $STATUS, $(cat "$WORK/err")"
 
 # Standard output carries the bitmap into a pipe.
 "$PROGRAM" --area=10,20,200,100 -o - 2>"$WORK/err" | /usr/bin/convert bmp:- "$WORK/piped.png" ||
