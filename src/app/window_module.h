@@ -1,8 +1,9 @@
 #pragma once
-// The program's window part (the main window, the interactive selection, PNG
-// files: everything that needs Qt Gui and widgets) is a module of its own
-// that the program loads only when it needs it, so that the command line's
-// bitmap captures start with no more than Qt Core and xcb loaded.
+// The program's window part (the main window, the interactive selection,
+// JPEG files: everything that needs Qt Gui and widgets) is a module of its
+// own that the program loads only when it needs it, so that the command
+// line's bitmap and PNG captures start with no more than Qt Core, xcb and
+// zlib loaded.
 
 namespace qsc {
 

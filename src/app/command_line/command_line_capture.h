@@ -17,9 +17,10 @@ namespace qsc {
 
 // The parts of a command-line run that need Qt's window system (Qt Gui and
 // widgets): the application object for a window, the interactive selection,
-// and PNG files. The program's own start passes none, so that the bitmap
-// captures load no more than Qt Core and xcb; a run that needs them is then
-// handed whole to the window module (window_module.h), which passes them.
+// and JPEG files. The program's own start passes none, so that the bitmap
+// and PNG captures load no more than Qt Core, xcb and zlib; a run that needs
+// them is then handed whole to the window module (window_module.h), which
+// passes them.
 struct CommandLineWindowParts {
     std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv);
     std::optional<Picture> (*selectArea)(const std::function<void()>& playShutterSound);
@@ -27,7 +28,7 @@ struct CommandLineWindowParts {
 };
 
 // The window system's parts (command_line_window_parts.cpp, in the window
-// module): a QApplication, the frozen-screen overlay, PNG and bitmap files.
+// module): a QApplication, the frozen-screen overlay, files in every format.
 const CommandLineWindowParts& WindowSystemParts();
 
 // Returns the process's exit status (see ExitStatus). Call before any
