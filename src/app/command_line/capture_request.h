@@ -15,15 +15,21 @@ enum class ExitStatus : int {
 };
 
 enum class CaptureMode {
-    Desktop,          // the whole primary screen
+    Desktop,          // the whole desktop: every monitor
     ActiveWindow,     // the foreground window with its frame
     Area,             // a given rectangle of the screen
     InteractiveArea,  // a rectangle the user drags over the frozen screen
+    Monitor,          // one monitor, by its RandR number or the primary one
 };
+
+// CaptureRequest::monitor when the primary monitor is asked for.
+inline constexpr int kPrimaryMonitor = -1;
 
 struct CaptureRequest {
     CaptureMode mode = CaptureMode::Desktop;
     Rect area;                 // device pixels of the screen; Area only
+    int monitor = kPrimaryMonitor;  // Monitor only: its number from 0, or kPrimaryMonitor
+    bool pointer = false;      // draw the mouse pointer into the picture
     QString output;            // a path, "-" for standard output, empty for a dated name
     double delaySeconds = 0;   // waited before the screen is read
     bool sound = false;        // play the shutter sound

@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/command_line/capture_output.h"
+#include "app/command_line/command_line_grabs.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/command_line_text.h"
 #include "app/command_line/pictures_folder.h"
@@ -22,6 +24,7 @@
 #include "app/translations.h"
 #include "app/window_module.h"
 #include "capture/capture_windows.h"
+#include "capture/desktop_bitmap_file.h"
 #include "capture/grab_failure.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
@@ -52,71 +55,46 @@ int Fail(ExitStatus status, const QString& message) {
     return Status(status);
 }
 
-// The rectangle cut to the screen (empty when they share no pixel).
-Rect CutToScreen(const Rect& area, const PrimaryScreen& screen) {
-    return Intersect(area, BoxRect(screen.left, screen.top, screen.width, screen.height));
-}
-
-struct Capture {
-    Picture picture;
-    ExitStatus status = ExitStatus::Success;
-    QString error;  // set when status is not Success
-};
-
-Capture Failed(const QString& error) { return Capture{Picture(), ExitStatus::Failed, error}; }
-// A grab without pixels failed (the X server went away): never a picture.
-Capture Captured(const Picture& picture) {
-    if (GrabFailed(picture)) return Failed(GrabFailureText());
-    return Capture{picture, ExitStatus::Success, QString()};
-}
-
-Capture CaptureArea(const Rect& area) {
-    const PrimaryScreen screen = ReadPrimaryScreen();
-    const Rect cut = CutToScreen(area, screen);
-    if (cut.IsEmpty())
-        return Failed(CommandLineText(
-                          QT_TRANSLATE_NOOP("qsc::CommandLine", "the area %1,%2,%3,%4 lies outside the screen (%5x%6)"))
-                          .arg(area.left)
-                          .arg(area.top)
-                          .arg(area.Width())
-                          .arg(area.Height())
-                          .arg(screen.width)
-                          .arg(screen.height));
-    const std::unique_ptr<WindowPixelSource> desktop = OpenWindowPixels(GetDesktopWindow());
-    return Captured(GrabWindowArea(*desktop, 0, cut.left, cut.top, cut.Width(), cut.Height()));
-}
-
-Capture CaptureOnce(const CaptureRequest& request, const CommandLineWindowParts& windowParts,
+// monitor: where the monitor a request names lies, read before the delay.
+Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const CommandLineWindowParts& windowParts,
                     const std::function<void()>& playShutterSound) {
     // The X server may have gone while the capture waited (--delay).
-    if (request.mode != CaptureMode::InteractiveArea && DisplayConnectionLost()) return Failed(GrabFailureText());
+    if (request.mode != CaptureMode::InteractiveArea && DisplayConnectionLost())
+        return FailedCapture(GrabFailureText());
     switch (request.mode) {
     case CaptureMode::Desktop:
-        return Captured(GrabDesktop());
-    case CaptureMode::ActiveWindow: {
-        if (GetForegroundWindow() == 0)
-            return Failed(
-                CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "there is no active window to capture")));
-        const Picture picture = GrabForegroundWindow();
-        if (GrabFailed(picture) && !DisplayConnectionLost())
-            return Failed(CommandLineText(
-                QT_TRANSLATE_NOOP("qsc::CommandLine", "the active window has no pixels on the screen")));
-        return Captured(picture);
-    }
+        return CaptureWholeDesktop(request.pointer);
+    case CaptureMode::Monitor:
+        return CaptureDesktopArea(monitor, request.pointer);
+    case CaptureMode::ActiveWindow:
+        return CaptureActiveWindow(request.pointer);
     case CaptureMode::Area:
-        return CaptureArea(request.area);
+        return CaptureDesktopArea(request.area, request.pointer);
     case CaptureMode::InteractiveArea: {
         const std::optional<Picture> picture = windowParts.selectArea(playShutterSound);
         if (!picture)
-            return Failed(CommandLineText(
+            return FailedCapture(CommandLineText(
                 QT_TRANSLATE_NOOP("qsc::CommandLine", "the area selection was cancelled; nothing was written")));
         if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
-            return Failed(CommandLineText(
+            return FailedCapture(CommandLineText(
                 QT_TRANSLATE_NOOP("qsc::CommandLine", "the selected area is empty; nothing was written")));
         return Capture{*picture, ExitStatus::Success, QString()};
     }
     }
-    return Failed(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
+    return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
+}
+
+// The whole desktop into a bitmap or PNG file, strip by strip, with the
+// pointer drawn into each strip it crosses.
+QString SaveDesktopFileWithPointer(const QString& path, WhenNameTaken whenTaken) {
+    const WindowId desktop = GetDesktopWindow();
+    if (desktop == 0 || DisplayConnectionLost()) return GrabFailureText();
+    const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixelsWithPointer(desktop);
+    if (pixels == nullptr) return PointerUnreadableText();
+    const Rect whole = DesktopRect();
+    if (FormatForName(path) == PictureFileFormat::Png)
+        return SaveWindowAreaPngFile(*pixels, whole.Width(), whole.Height(), path, whenTaken);
+    return SaveWindowAreaBitmapFile(*pixels, whole.Width(), whole.Height(), path, whenTaken);
 }
 
 // The bitmap and PNG captures, without Qt's window system.
@@ -176,6 +154,15 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
             ExitStatus::BadArguments,
             CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "no display found: there is no screen to capture")));
 
+    // A monitor that does not exist is a bad argument, said before any wait.
+    Rect monitor;
+    if (request.mode == CaptureMode::Monitor) {
+        const std::vector<Monitor> monitors = GetMonitors();
+        const std::optional<Monitor> found = FindMonitor(monitors, request.monitor);
+        if (!found) return Fail(ExitStatus::BadArguments, NoSuchMonitorText(request.monitor, monitors));
+        monitor = found->rect;
+    }
+
     if (request.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(request.delaySeconds));
 
     // The sound plays while the file is written; the process then waits for
@@ -201,9 +188,10 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         // The whole screen into a bitmap or PNG file goes strip by strip from
         // the screen into the file, never holding a whole screen.
         playShutterSound();
-        error = SaveScreenInStrips(target(), whenTaken);
+        error = request.pointer ? SaveDesktopFileWithPointer(target(), whenTaken)
+                                : SaveScreenInStrips(target(), whenTaken);
     } else {
-        const Capture capture = CaptureOnce(request, windowParts, playShutterSound);
+        const Capture capture = CaptureOnce(request, monitor, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
         error = windowParts.writeCapture(capture.picture, target(), whenTaken);

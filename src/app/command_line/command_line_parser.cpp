@@ -141,7 +141,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                           "Captures the screen, the active window or an area of the screen into a picture file, "
                           "without showing a window. Started without arguments, it opens its main window.")));
     const QCommandLineOption desktop(
-        QStringLiteral("desktop"), CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Capture the whole screen.")));
+        QStringLiteral("desktop"),
+        CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Capture the whole desktop, every monitor.")));
+    const QCommandLineOption screen(
+        QStringLiteral("screen"),
+        CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
+                                          "Capture monitor N alone, numbered from 0 as 'xrandr --listmonitors' "
+                                          "lists them; 'primary' names the primary monitor.")),
+        QStringLiteral("N"));
     const QCommandLineOption window(
         QStringLiteral("window"),
         CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
@@ -170,6 +177,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         CommandLineText(
             QT_TRANSLATE_NOOP("qsc::CommandLine", "Wait SECONDS (a number, fractions allowed) before capturing.")),
         QStringLiteral("SECONDS"));
+    const QCommandLineOption pointer(
+        QStringLiteral("pointer"),
+        CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine",
+            "Draw the mouse pointer into the picture, where it is when the picture is taken, with --desktop, "
+            "--screen, --window and --area X,Y,WIDTH,HEIGHT (the part of it inside what is captured). Not with "
+            "--area alone, where the pointer drags the selection. Without it the picture holds only the screen.")));
     const QCommandLineOption sound(QStringLiteral("sound"),
                                    CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Play the shutter sound.")));
     const QCommandLineOption pictures(
@@ -183,10 +197,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")},
         CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Show the program's version and exit.")));
-    parser.addOptions({desktop, window, area, output, delay, sound, pictures, help, versionOption});
+    parser.addOptions({desktop, screen, window, area, pointer, output, delay, sound, pictures, help, versionOption});
 
     const AreaArgument taken = TakeAreaArgument(
-        arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay")});
+        arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay"),
+                    QStringLiteral("--screen")});
     if (!parser.parse(taken.rest))
         return Error(parser.errorText() + CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", " (see --help)")));
     if (!parser.positionalArguments().isEmpty())
@@ -200,13 +215,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         text.replace(
             0, usageEnd,
             CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
-                                              "Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]"))
+                                              "Usage: %1 --desktop | --screen N | --window | --area [X,Y,WIDTH,HEIGHT] [options]"))
                 .arg(QLatin1String(kProgramName)));
         text +=
             CommandLineText(QT_TRANSLATE_NOOP(
                                 "qsc::CommandLine",
                                 "\nExamples:\n"
                                 "  %1 --desktop -o shot.png\n"
+                                "  %1 --screen primary --pointer -o monitor.png\n"
                                 "  %1 --window --delay 3 -o window.bmp\n"
                                 "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
                                 "  %1 --area --sound\n"
@@ -221,9 +237,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     parsed.kind = ParsedCommandLine::Kind::Capture;
     CaptureRequest& request = parsed.request;
     const int modes = (parser.isSet(desktop) ? 1 : 0) + (parser.isSet(window) ? 1 : 0) + (parser.isSet(area) ? 1 : 0);
-    if (modes == 0)
-        return Error(CommandLineText(
-            QT_TRANSLATE_NOOP("qsc::CommandLine", "say what to capture: --desktop, --window or --area (see --help)")));
+    if (modes == 0 && !parser.isSet(screen))
+        return Error(CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine", "say what to capture: --desktop, --screen N, --window or --area (see --help)")));
+    if (modes > 0 && parser.isSet(screen))
+        return Error(CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine", "--screen says what to capture by itself: leave out --desktop, --window and --area")));
     if (modes > 1)
         return Error(CommandLineText(
             QT_TRANSLATE_NOOP("qsc::CommandLine", "choose only one of --desktop, --window and --area")));
@@ -244,6 +263,28 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     }
 
     QString error;
+    if (parser.isSet(screen)) {
+        const std::optional<QString> number = SingleValue(parser, screen, error);
+        if (!number) return Error(error);
+        request.mode = CaptureMode::Monitor;
+        static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+        if (*number == QLatin1String("primary")) {
+            request.monitor = kPrimaryMonitor;
+        } else if (digits.match(*number).hasMatch()) {
+            request.monitor = number->toInt();
+        } else {
+            return Error(CommandLineText(QT_TRANSLATE_NOOP(
+                             "qsc::CommandLine", "--screen needs a monitor number (0, 1 ...) or 'primary', not '%1'"))
+                             .arg(*number));
+        }
+    }
+    request.pointer = parser.isSet(pointer);
+    if (request.pointer && request.mode == CaptureMode::InteractiveArea)
+        return Error(CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine",
+                              "--pointer needs the rectangle of --area (X,Y,WIDTH,HEIGHT): while an area is "
+                              "dragged, the pointer is busy selecting")));
+
     const std::optional<QString> file = SingleValue(parser, output, error);
     if (!file) return Error(error);
     if (parser.isSet(output) && file->isEmpty())

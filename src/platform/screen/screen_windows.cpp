@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_foreground.h"
 #include "platform/screen/x11_window_source.h"
@@ -33,6 +34,21 @@ Rect GetClientRect(WindowId window) {
 
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window) {
     return std::make_unique<X11WindowSource>(X11Display::ForApplication(), window);
+}
+
+std::unique_ptr<WindowPixelSource> OpenWindowPixelsWithPointer(WindowId window) {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    if (display == nullptr) return nullptr;
+    std::optional<CursorImage> pointer = ReadCursorImage(*display);
+    if (!pointer) return nullptr;
+    auto source = std::make_unique<X11WindowSource>(display, window);
+    source->DrawPointer(std::move(*pointer));
+    return source;
+}
+
+std::vector<Monitor> GetMonitors() {
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    return display != nullptr ? ReadMonitors(*display) : std::vector<Monitor>{};
 }
 
 bool DisplayConnectionLost() {

@@ -4,9 +4,11 @@
 // window's rectangle, and a WindowPixelSource reading a window's pixels.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/raster/geometry.h"
 #include "platform/screen/window_pixel_source.h"
+#include "platform/screen/x11_monitors.h"
 
 namespace qsc {
 
@@ -26,6 +28,13 @@ Rect GetClientRect(WindowId window);
 // Pixels of the window. Works for any id: a window that does not exist (or no
 // display at all, or one that went away) gives copies without pixels.
 std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window);
+// The same, with the mouse pointer as it is now drawn over every copy where
+// it lies on the screen; nullptr when the X server cannot give the pointer's
+// picture (it lacks the XFixes extension, or there is no display).
+std::unique_ptr<WindowPixelSource> OpenWindowPixelsWithPointer(WindowId window);
+// The monitors of the display as RandR numbers them (x11_monitors.h); empty
+// when there is no display.
+std::vector<Monitor> GetMonitors();
 // True when the application's X display cannot be read any more: there is
 // none, or the server went away (its connection broke).
 bool DisplayConnectionLost();

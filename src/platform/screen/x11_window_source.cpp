@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/screen/cursor_over_bitmap.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/x11_colormap.h"
 #include "platform/screen/x11_windows.h"
@@ -72,8 +73,21 @@ void X11WindowSource::PrepareArea(bool clientOnly, int32_t left, int32_t top, in
         prepared_ = PreparedArea{{clientOnly, left, top, width, height, paletteIndices}, std::move(grab)};
 }
 
+void X11WindowSource::DrawPointer(CursorImage pointer) { pointer_ = std::move(pointer); }
+
 Bitmap X11WindowSource::CopyArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
                                  bool paletteIndices) {
+    Bitmap bitmap = CopyScreenArea(clientOnly, left, top, width, height, paletteIndices);
+    if (!pointer_ || bitmap.bits.empty()) return bitmap;
+    if (const std::optional<ScreenArea> area = Locate(clientOnly, left, top, width, height)) {
+        DrawCursorOver(bitmap, area->wanted.left, area->wanted.top, *pointer_,
+                       bitmap.bitsPerPixel == 8 ? SystemPalette() : Palette());
+    }
+    return bitmap;
+}
+
+Bitmap X11WindowSource::CopyScreenArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                                       bool paletteIndices) {
     // The grab PrepareArea started, when this is the area it was for.
     std::optional<PreparedArea> prepared = std::exchange(prepared_, std::nullopt);
     if (prepared && prepared->request == AreaRequest{clientOnly, left, top, width, height, paletteIndices}) {

@@ -2,7 +2,8 @@
 // X11WindowSource: a WindowPixelSource reading what the screen shows of one
 // X11 window (the root reads the primary screen), cut to the window and to
 // the screen; everything outside is black. When the server sends no pixels
-// (it went away, or the window did) a copy has none.
+// (it went away, or the window did) a copy has none. It can draw the mouse
+// pointer over every copy.
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/raster/geometry.h"
 #include "platform/screen/units.h"
+#include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/window_pixel_source.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_image.h"
@@ -31,7 +33,13 @@ public:
     double DpiX() const override;
     double DpiY() const override;
 
+    // Every copy from now on shows this pointer over the screen's pixels,
+    // where it lies on the screen (a copy that has no pixels stays so).
+    void DrawPointer(CursorImage pointer);
+
 private:
+    Bitmap CopyScreenArea(bool clientOnly, int32_t left, int32_t top, int32_t width, int32_t height,
+                          bool paletteIndices);
     // The window's area on the screen and where (0, 0) of CopyArea lies.
     bool Placement(bool clientOnly, Rect& bounds, int32_t& originX, int32_t& originY) const;
     // Where an area of the window lies on the screen (wanted) and the part of
@@ -62,6 +70,7 @@ private:
     xcb_window_t window_;
     Dpi dpi_;
     std::optional<PreparedArea> prepared_;  // after display_: ends before it
+    std::optional<CursorImage> pointer_;
 };
 
 }  // namespace qsc

@@ -22,6 +22,8 @@ struct ValidCase {
     QString output;
     double delay;
     bool sound;
+    int monitor = kPrimaryMonitor;  // checked for CaptureMode::Monitor
+    bool pointer = false;
 };
 
 class ValidCommandLine : public testing::TestWithParam<ValidCase> {};
@@ -37,6 +39,10 @@ TEST_P(ValidCommandLine, AsksForTheCapture) {
     EXPECT_EQ(parsed.request.output, c.output);
     EXPECT_DOUBLE_EQ(parsed.request.delaySeconds, c.delay);
     EXPECT_EQ(parsed.request.sound, c.sound);
+    if (c.mode == CaptureMode::Monitor) {
+        EXPECT_EQ(parsed.request.monitor, c.monitor);
+    }
+    EXPECT_EQ(parsed.request.pointer, c.pointer);
 }
 
 const ValidCase kValid[] = {
@@ -59,6 +65,16 @@ const ValidCase kValid[] = {
     {"fractional_delay", {"--desktop", "-d", "0.25"}, CaptureMode::Desktop, {}, "", 0.25, false},
     {"zero_delay", {"--window", "--delay=0"}, CaptureMode::ActiveWindow, {}, "", 0, false},
     {"same_mode_twice", {"--desktop", "--desktop"}, CaptureMode::Desktop, {}, "", 0, false},
+    {"screen_number", {"--screen", "1"}, CaptureMode::Monitor, {}, "", 0, false, 1},
+    {"screen_equals_zero", {"--screen=0", "-o", "m.png"}, CaptureMode::Monitor, {}, "m.png", 0, false, 0},
+    {"screen_leading_zero", {"--screen", "007"}, CaptureMode::Monitor, {}, "", 0, false, 7},
+    {"screen_primary_with_pointer", {"--screen", "primary", "--pointer"}, CaptureMode::Monitor, {}, "", 0, false,
+     kPrimaryMonitor, true},
+    {"desktop_with_pointer", {"--pointer", "--desktop"}, CaptureMode::Desktop, {}, "", 0, false, kPrimaryMonitor, true},
+    {"area_with_pointer", {"--area", "1,2,3,4", "--pointer"}, CaptureMode::Area, BoxRect(1, 2, 3, 4), "", 0, false,
+     kPrimaryMonitor, true},
+    {"window_with_pointer_to_pipe", {"--window", "--pointer", "-o", "-"}, CaptureMode::ActiveWindow, {}, "-", 0, false,
+     kPrimaryMonitor, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ValidCommandLine, testing::ValuesIn(kValid),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -115,7 +131,21 @@ const BadCase kBad[] = {
     {"desktop_and_window", {"--desktop", "--window"}, "only one"},
     {"area_and_desktop", {"--area", "1,2,3,4", "--desktop"}, "only one"},
     {"interactive_area_and_window", {"--window", "--area"}, "only one"},
-    {"no_mode", {"-o", "x.bmp"}, "--desktop, --window or --area"},
+    {"no_mode", {"-o", "x.bmp"}, "--desktop, --screen N, --window or --area"},
+    {"pointer_alone", {"--pointer"}, "--desktop, --screen N, --window or --area"},
+    {"screen_and_desktop", {"--screen", "0", "--desktop"}, "leave out --desktop, --window and --area"},
+    {"screen_and_window", {"--window", "--screen=1"}, "leave out --desktop, --window and --area"},
+    {"screen_and_area", {"--area", "1,2,3,4", "--screen", "1"}, "leave out --desktop, --window and --area"},
+    {"screen_and_interactive_area", {"--screen", "1", "--area"}, "leave out --desktop, --window and --area"},
+    {"screen_not_a_number", {"--screen", "two"}, "not 'two'"},
+    {"screen_negative", {"--screen", "-1"}, "not '-1'"},
+    {"screen_fraction", {"--screen", "1.5"}, "not '1.5'"},
+    {"screen_beyond_any_count", {"--screen", "12345678901"}, "not '12345678901'"},
+    {"screen_empty", {"--screen", ""}, "not ''"},
+    {"screen_primary_in_capitals", {"--screen", "PRIMARY"}, "not 'PRIMARY'"},
+    {"screen_without_value", {"--screen"}, "screen"},
+    {"screen_twice", {"--screen", "0", "--screen", "1"}, "more than once"},
+    {"pointer_on_interactive_area", {"--area", "--pointer"}, "--pointer needs the rectangle"},
     {"stray_argument", {"--desktop", "shot.bmp"}, "unexpected argument 'shot.bmp'"},
     {"output_without_value", {"--desktop", "-o"}, "-o"},
     {"output_empty", {"--desktop", "-o", ""}, "file name"},
@@ -137,7 +167,8 @@ TEST(CommandLineText, HelpNamesEveryOptionAndTheExitStatuses) {
         const ParsedCommandLine parsed = Parse({QString::fromLatin1(option)});
         ASSERT_EQ(parsed.kind, ParsedCommandLine::Kind::PrintText) << option;
         EXPECT_TRUE(parsed.text.startsWith(QStringLiteral("Usage: quenvaris-screen-capture "))) << qPrintable(parsed.text);
-        for (const char* name : {"--desktop", "--window", "--area", "--output", "--delay", "--sound", "--version"})
+        for (const char* name : {"--desktop", "--screen", "--window", "--area", "--pointer", "--output", "--delay", "--sound",
+                                 "--version"})
             EXPECT_TRUE(parsed.text.contains(QLatin1String(name))) << name;
         EXPECT_TRUE(parsed.text.contains(QStringLiteral("Exit status: 0"))) << qPrintable(parsed.text);
         EXPECT_TRUE(parsed.text.endsWith(QLatin1Char('\n')));
