@@ -135,10 +135,6 @@
         <translation>--%1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
-        <source>Capture the whole screen.</source>
-        <translation>Den ganzen Bildschirm aufnehmen.</translation>
-    </message>
-    <message>
         <source>Capture the active window with its frame and title bar, as much of it as lies on the screen.</source>
         <translation>Das aktive Fenster mit Rahmen und Titelleiste aufnehmen, so weit es auf dem Bildschirm liegt.</translation>
     </message>
@@ -175,36 +171,6 @@
         <translation>unerwartetes Argument &apos;%1&apos; (siehe --help)</translation>
     </message>
     <message>
-        <source>Usage: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [options]</source>
-        <translation>Aufruf: %1 --desktop | --window | --area [X,Y,WIDTH,HEIGHT] [Optionen]</translation>
-    </message>
-    <message>
-        <source>
-Examples:
-  %1 --desktop -o shot.png
-  %1 --window --delay 3 -o window.bmp
-  %1 --area 0,0,800,600 -o - | convert - area.jpg
-  %1 --area --sound
-
-Exit status: 0 the picture was written; 1 the capture or the write failed, or the
-area selection was cancelled; 2 bad arguments or no display.
-</source>
-        <translation>
-Beispiele:
-  %1 --desktop -o bild.png
-  %1 --window --delay 3 -o fenster.bmp
-  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
-  %1 --area --sound
-
-Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
-oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
-</translation>
-    </message>
-    <message>
-        <source>say what to capture: --desktop, --window or --area (see --help)</source>
-        <translation>sagen Sie, was aufgenommen werden soll: --desktop, --window oder --area (siehe --help)</translation>
-    </message>
-    <message>
         <source>choose only one of --desktop, --window and --area</source>
         <translation>wählen Sie nur eines von --desktop, --window und --area</translation>
     </message>
@@ -231,6 +197,78 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     <message>
         <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, -3 ... rather than replacing a file. An existing file is replaced only by a complete new one.</source>
         <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (PNG und Bitmap in 24-Bit-Farbe, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: capture-YYYY-MM-DD-HHMMSS.png im aktuellen Ordner, mit -2, -3 ... nummeriert, statt eine Datei zu ersetzen. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 (primary)</source>
+        <translation>%1 (primär)</translation>
+    </message>
+    <message>
+        <source>there is no monitor %1: the display lists none</source>
+        <translation>es gibt keinen Monitor %1: die Anzeige nennt keinen</translation>
+    </message>
+    <message>
+        <source>there is no monitor %1; the monitors are: %2</source>
+        <translation>es gibt keinen Monitor %1; die Monitore sind: %2</translation>
+    </message>
+    <message>
+        <source>the X server does not give the mouse pointer&apos;s picture (it lacks the XFixes extension)</source>
+        <translation>der X-Server gibt das Bild des Mauszeigers nicht heraus (ihm fehlt die Erweiterung XFixes)</translation>
+    </message>
+    <message>
+        <source>Capture the whole desktop, every monitor.</source>
+        <translation>Den ganzen Desktop aufnehmen, alle Monitore.</translation>
+    </message>
+    <message>
+        <source>Capture monitor N alone, numbered from 0 as &apos;xrandr --listmonitors&apos; lists them; &apos;primary&apos; names the primary monitor.</source>
+        <translation>Nur Monitor N aufnehmen, von 0 an gezählt, wie &apos;xrandr --listmonitors&apos; sie aufführt; &apos;primary&apos; nennt den primären Monitor.</translation>
+    </message>
+    <message>
+        <source>Draw the mouse pointer into the picture, where it is when the picture is taken, with --desktop, --screen, --window and --area X,Y,WIDTH,HEIGHT (the part of it inside what is captured). Not with --area alone, where the pointer drags the selection. Without it the picture holds only the screen.</source>
+        <translation>Den Mauszeiger ins Bild zeichnen, dort, wo er bei der Aufnahme steht, mit --desktop, --screen, --window und --area X,Y,WIDTH,HEIGHT (der Teil von ihm, der im Aufgenommenen liegt). Nicht mit --area allein, wo der Zeiger die Auswahl aufzieht. Ohne diese Option enthält das Bild nur den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --desktop | --screen N | --window | --area [X,Y,WIDTH,HEIGHT] [options]</source>
+        <translation>Aufruf: %1 --desktop | --screen N | --window | --area [X,Y,WIDTH,HEIGHT] [Optionen]</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  %1 --desktop -o shot.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o window.bmp
+  %1 --area 0,0,800,600 -o - | convert - area.jpg
+  %1 --area --sound
+
+Exit status: 0 the picture was written; 1 the capture or the write failed, or the
+area selection was cancelled; 2 bad arguments or no display.
+</source>
+        <translation>
+Beispiele:
+  %1 --desktop -o bild.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o fenster.bmp
+  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
+  %1 --area --sound
+
+Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
+oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
+</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --screen N, --window or --area (see --help)</source>
+        <translation>sagen Sie, was aufgenommen werden soll: --desktop, --screen N, --window oder --area (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--screen says what to capture by itself: leave out --desktop, --window and --area</source>
+        <translation>--screen sagt selbst, was aufgenommen wird: lassen Sie --desktop, --window und --area weg</translation>
+    </message>
+    <message>
+        <source>--screen needs a monitor number (0, 1 ...) or &apos;primary&apos;, not &apos;%1&apos;</source>
+        <translation>--screen braucht eine Monitornummer (0, 1 ...) oder &apos;primary&apos;, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--pointer needs the rectangle of --area (X,Y,WIDTH,HEIGHT): while an area is dragged, the pointer is busy selecting</source>
+        <translation>--pointer braucht das Rechteck von --area (X,Y,WIDTH,HEIGHT): während ein Bereich aufgezogen wird, ist der Zeiger mit der Auswahl beschäftigt</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@ TEST_F(TranslationsTest, TheCommandLineSpeaksGermanToo) {
     const ParsedCommandLine noMode = ParseCommandLine({program}, QStringLiteral("1.0"));
     EXPECT_TRUE(noMode.text.contains("sagen Sie, was aufgenommen werden soll")) << noMode.text.toStdString();
     const ParsedCommandLine help = ParseCommandLine({program, QStringLiteral("--help")}, QStringLiteral("1.0"));
-    EXPECT_TRUE(help.text.contains("Den ganzen Bildschirm aufnehmen.")) << help.text.toStdString();
+    EXPECT_TRUE(help.text.contains("Den ganzen Desktop aufnehmen, alle Monitore.")) << help.text.toStdString();
     EXPECT_TRUE(help.text.startsWith("Aufruf: quenvaris-screen-capture")) << help.text.toStdString();
 }
 

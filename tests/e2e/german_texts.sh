@@ -30,7 +30,7 @@ stop_program
 
 # The command line: its help and its errors.
 "$WORK/german-program" --help >"$WORK/help.txt" || fail "--help failed"
-grep -q "Den ganzen Bildschirm aufnehmen." "$WORK/help.txt" || fail "--help is not German: $(head -n 5 "$WORK/help.txt")"
+grep -qF "Den ganzen Desktop aufnehmen, alle Monitore." "$WORK/help.txt" || fail "--help is not German: $(head -n 5 "$WORK/help.txt")"
 status=0
 "$WORK/german-program" -o x.bmp 2>"$WORK/err.txt" || status=$?
 [ "$status" = 2 ] || fail "a command line without a mode ended with $status"
