@@ -1,40 +1,46 @@
 #!/bin/bash
 # --pointer draws the mouse pointer into the picture: a known cursor (16 x 16,
-# hot spot at 3,5; its left half opaque, red above blue, its right half
-# transparent) lands with its hot spot on the pointer and the screen around it
-# and through its transparent half unchanged, cut to what is captured, with
-# --screen, --desktop (the bitmap written strip by strip, and PNG), --area,
-# --window and on standard output, at scale factors 1 and 2. Without
-# --pointer the same pixels are the screen's.
+# hot spot at 3,5: opaque red above opaque blue, then black at half alpha,
+# then transparent; tests/support/cursor-window.py) lands with its hot spot on
+# the pointer, blended with the screen by its alpha and cut to what is
+# captured, with --screen, --desktop (the bitmap written strip by strip, and
+# PNG), --area, --window and on standard output, at scale factors 1 and 2.
+# Without --pointer the same pixels are the screen's.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/command_line.sh.inc"
 source "$(dirname "$0")/monitors.sh.inc"
 
-# The cursor, as two X bitmaps: its colours (1 red, 0 blue) and its mask.
-# write_xbm NAME HOT_X HOT_Y: sixteen rows of two bytes from standard input.
-write_xbm() {
-    echo "#define $1_width 16"; echo "#define $1_height 16"
-    [ -z "${2:-}" ] || { echo "#define $1_x_hot $2"; echo "#define $1_y_hot $3"; }
-    echo "static unsigned char $1_bits[] = {"
-    paste -sd, -
-    echo '};'
+# Shows the test's cursor over every window there is now (a window mapped
+# later comes above it, with a cursor of its own).
+CURSOR_PID=
+show_cursor() {
+    [ -z "$CURSOR_PID" ] || { kill "$CURSOR_PID"; wait "$CURSOR_PID" 2>/dev/null || true; }
+    python3 "$QSC_SOURCE_DIR/tests/support/cursor-window.py" >"$WORK/cursor" &
+    CURSOR_PID=$!
+    for _ in $(seq "$WAIT_TRIES"); do grep -q 'cursor shown' "$WORK/cursor" && break; sleep 0.1; done
+    grep -q 'cursor shown' "$WORK/cursor" || fail "the test's cursor was not shown"
 }
-for row in $(seq 0 15); do
-    if [ "$row" -lt 8 ]; then echo '0xff, 0xff'; else echo '0x00, 0x00'; fi
-done | write_xbm cursor 3 5 >"$WORK/cursor.xbm"
-for _ in $(seq 0 15); do echo '0xff, 0x00'; done | write_xbm mask >"$WORK/mask.xbm"
-xsetroot -cursor "$WORK/cursor.xbm" "$WORK/mask.xbm" -fg red -bg blue
-trap 'xsetroot -cursor_name left_ptr; end_monitors; restore_display; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'end_monitors; restore_display; kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+show_cursor
 
 # Fails unless image $1 is image $2 with the cursor drawn over it, its hot
-# spot at ($3, $4) of the image.
+# spot at ($3, $4) of the image: red and blue replace the screen, the
+# half-alpha black keeps (screen * 127 + 127) / 255 of each channel.
 expect_cursor_over() {
-    local file=$1 base=$2 x0=$(($3 - 3)) y0=$(($4 - 5)) differing
+    local file=$1 base=$2 x0=$(($3 - 3)) y0=$(($4 - 5)) differing w h
+    read -r w h <<<"$(/usr/bin/identify -format '%w %h' "$base")"
+    local hx=$((x0 + 8 < 0 ? 0 : x0 + 8)) hy=$((y0 < 0 ? 0 : y0))
+    local hr=$((x0 + 12 > w ? w : x0 + 12)) hb=$((y0 + 16 > h ? h : y0 + 16))
+    local half=()
+    [ "$hr" -gt "$hx" ] && [ "$hb" -gt "$hy" ] &&
+        half=('(' +clone -crop "$((hr - hx))x$((hb - hy))+$hx+$hy" +repage -fx 'floor((round(u*255)*127+127)/255)/255' ')'
+              -geometry "+$hx+$hy" -composite)
     /usr/bin/convert "$base" -fill red -draw "rectangle $x0,$y0 $((x0 + 7)),$((y0 + 7))" \
-        -fill blue -draw "rectangle $x0,$((y0 + 8)) $((x0 + 7)),$((y0 + 15))" "$WORK/with-cursor.png"
+        -fill blue -draw "rectangle $x0,$((y0 + 8)) $((x0 + 7)),$((y0 + 15))" "${half[@]}" "$WORK/with-cursor.png"
     differing=$(/usr/bin/compare -metric AE "$file" "$WORK/with-cursor.png" null: 2>&1 || true)
     [ "$differing" = 0 ] || {
         cp "$file" "/tmp/qsc-cli-pointer-$(basename "$file")" 2>/dev/null
+        cp "$WORK/with-cursor.png" /tmp/qsc-cli-pointer-expected.png 2>/dev/null
         fail "$file differs from the screen with the cursor at $3,$4 in $differing pixels"
     }
 }
@@ -91,9 +97,8 @@ for dpi in 96 192; do
 done
 set_dpi 96
 
-# The active window: the pointer over its client area (which shows the
-# cursor of the root, as it sets none of its own) lands where it is in the
-# picture of the window with its frame.
+# The active window: the pointer over its client area lands where it is in
+# the picture of the window with its frame.
 "$QSC_BIN_DIR/qsc-test-window" 240 160 9 QscCliPointer >/dev/null &
 target=$(wait_window QscCliPointer)
 xdotool windowactivate --sync "$target" 2>/dev/null || true
@@ -102,6 +107,7 @@ wait_window_still "$target"
 read -r left _ top _ <<<"$(frame_extents "$target")"
 read -r client_x client_y _ _ <<<"$(window_geometry "$target")"
 screenshot_still "$WORK/screen.png"
+show_cursor
 point_at $((client_x + 100)) $((client_y + 60))
 run --window -o "$WORK/window.png"
 expect_status "--window" 0
