@@ -191,10 +191,6 @@
         <translation>--pictures und --output nennen beide das Ziel des Bildes: wählen Sie eines</translation>
     </message>
     <message>
-        <source>Captures the screen, the active window or an area of the screen into a picture file, without showing a window. Started without arguments, it opens its main window.</source>
-        <translation>Nimmt den Bildschirm, das aktive Fenster oder einen Bereich des Bildschirms in eine Bilddatei auf, ohne ein Fenster zu zeigen. Ohne Argumente gestartet, öffnet es sein Hauptfenster.</translation>
-    </message>
-    <message>
         <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, -3 ... rather than replacing a file. An existing file is replaced only by a complete new one.</source>
         <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (PNG und Bitmap in 24-Bit-Farbe, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: capture-YYYY-MM-DD-HHMMSS.png im aktuellen Ordner, mit -2, -3 ... nummeriert, statt eine Datei zu ersetzen. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
     </message>
@@ -269,6 +265,10 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     <message>
         <source>--pointer needs the rectangle of --area (X,Y,WIDTH,HEIGHT): while an area is dragged, the pointer is busy selecting</source>
         <translation>--pointer braucht das Rechteck von --area (X,Y,WIDTH,HEIGHT): während ein Bereich aufgezogen wird, ist der Zeiger mit der Auswahl beschäftigt</translation>
+    </message>
+    <message>
+        <source>Captures the whole desktop, one monitor, the active window or an area of the screen into a picture file, without showing a window. Started without arguments, it opens its main window.</source>
+        <translation>Nimmt den ganzen Desktop, einen Monitor, das aktive Fenster oder einen Bereich des Bildschirms in eine Bilddatei auf, ohne ein Fenster zu zeigen. Ohne Argumente gestartet, öffnet es sein Hauptfenster.</translation>
     </message>
 </context>
 <context>

@@ -138,8 +138,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     parser.setApplicationDescription(CommandLineText(
         QT_TRANSLATE_NOOP("qsc::CommandLine",
-                          "Captures the screen, the active window or an area of the screen into a picture file, "
-                          "without showing a window. Started without arguments, it opens its main window.")));
+                          "Captures the whole desktop, one monitor, the active window or an area of the screen into a "
+                          "picture file, without showing a window. Started without arguments, it opens its main "
+                          "window.")));
     const QCommandLineOption desktop(
         QStringLiteral("desktop"),
         CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Capture the whole desktop, every monitor.")));
