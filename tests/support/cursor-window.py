@@ -10,7 +10,8 @@ whose cursor is this 16 x 16 ARGB picture, hot spot at (3, 5):
 
 It prints "cursor shown" once the window is mapped, keeps it until it is
 sent SIGTERM or SIGINT, and then takes it away. (A cursor set on the root
-window does not show while openbox runs: openbox's own stays.)"""
+window, as by xsetroot, does not show on the test session's Xvfb once
+openbox has set its own: the server keeps showing openbox's.)"""
 import ctypes
 import signal
 import sys
