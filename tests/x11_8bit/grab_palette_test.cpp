@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include "capture/capture_windows.h"
+#include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"
 
@@ -76,6 +77,35 @@ TEST_F(GrabOnPaletteScreen, SharedMemoryAndGetImageAgreeAndOffScreenIsBlack) {
     EXPECT_EQ(test::PixelOf(viaShm, 0, 0), display_->Screen().black_pixel);
     EXPECT_EQ(test::PixelOf(viaShm, 645, 484), display_->Screen().black_pixel);
     EXPECT_EQ(test::PatternMismatches(viaShm, kSeed, 3, 2, 640, 480), 0);
+}
+
+// The pointer over an 8-bit grab: each of its pixels becomes the colormap
+// entry nearest to the colour it blends to; the rest keeps the screen's indices.
+TEST_F(GrabOnPaletteScreen, PointerTakesTheNearestColormapEntries) {
+    X11WindowSource source(display_, display_->Root());
+    CursorImage cursor;
+    cursor.x = 50;
+    cursor.y = 40;
+    cursor.width = 3;
+    cursor.height = 1;
+    cursor.pixels = {0xFFFFFFFFu, 0x00000000u, 0xFF000000u};  // white, transparent, black
+    source.DrawPointer(cursor);
+    const Picture picture = GrabWindowArea(source, 0, 0, 0, 640, 480);
+    ASSERT_EQ(picture.Pixels().bitsPerPixel, 8);
+    const Palette& palette = picture.GetPalette();
+    ASSERT_EQ(palette.size(), 256u);
+    EXPECT_EQ(palette[test::PixelOf(picture, 50, 40)], (PaletteEntry{255, 255, 255, 0}));
+    EXPECT_EQ(test::PixelOf(picture, 51, 40), test::PatternIndex(kSeed, 51, 40));
+    EXPECT_EQ(palette[test::PixelOf(picture, 52, 40)], (PaletteEntry{0, 0, 0, 0}));
+    // Nothing else changed.
+    int64_t changed = 0;
+    for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 0; x < 640; ++x) {
+            if (y == 40 && x >= 50 && x < 53) continue;
+            if (test::PixelOf(picture, x, y) != test::PatternIndex(kSeed, x, y)) ++changed;
+        }
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(GrabOnPaletteScreen, ForegroundWindowCarriesThePaletteToo) {
