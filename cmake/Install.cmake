@@ -4,6 +4,7 @@
 # metainfo, manual page).
 install(TARGETS quenvaris-screen-capture RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quenvaris-screen-capture-window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quenvaris-screen-capture)
+install(TARGETS quenvaris-screen-capture-clipboard RUNTIME DESTINATION ${CMAKE_INSTALL_LIBDIR}/quenvaris-screen-capture)
 install(FILES resources/camera.wav DESTINATION ${QSC_DATA_DIR})
 install(FILES resources/quenvaris-screen-capture.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/icons/app-icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -34,6 +34,7 @@ struct CaptureRequest {
     double delaySeconds = 0;   // waited before the screen is read
     bool sound = false;        // play the shutter sound
     bool toPictures = false;   // the dated name goes into the user's Pictures folder, not the current one
+    bool toClipboard = false;  // the picture goes on the clipboard; a file only when output or toPictures says so
 };
 
 // The outcome of reading the arguments: a capture to run, a text to print

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "app/command_line/capture_output.h"
+#include "app/command_line/clipboard_keeper.h"
 #include "app/command_line/command_line_grabs.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/command_line_text.h"
 #include "app/command_line/pictures_folder.h"
+#include "app/picture_files.h"
 #include "app/shutter_sound_file.h"
 #include "app/translations.h"
 #include "app/window_module.h"
@@ -28,6 +30,7 @@
 #include "capture/grab_failure.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
+#include "platform/image_io/png_encoder.h"
 #include "platform/raster/geometry.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
@@ -84,6 +87,15 @@ Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const Co
     return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
 }
 
+// Hands the picture as PNG to the clipboard's keeper.
+QString PutOnClipboard(const Picture& picture) {
+    const QByteArray png = HasPixelsToSave(picture) ? EncodePng(picture.Pixels(), picture.GetPalette()) : QByteArray();
+    if (png.isEmpty())
+        return CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "the capture holds no pixels; nothing was put on the clipboard"));
+    return KeepOnClipboard(png, "image/png");
+}
+
 // The whole desktop into a bitmap or PNG file, strip by strip, with the
 // pointer drawn into each strip it crosses.
 QString SaveDesktopFileWithPointer(const QString& path, WhenNameTaken whenTaken) {
@@ -120,13 +132,17 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     // picture is. In the current folder it is a relative name, since that
     // folder's own name need not be text.
     const WhenNameTaken whenTaken = request.output.isEmpty() ? WhenNameTaken::Number : WhenNameTaken::Replace;
+    // With --clipboard alone the picture goes only there.
+    const bool writesFile = !request.toClipboard || !request.output.isEmpty() || request.toPictures;
     const auto target = [&request] {
         if (!request.output.isEmpty()) return request.output;
         return DatedCaptureName(QDateTime::currentDateTime(),
                                 request.toPictures ? PicturesFolder() : QDir(QStringLiteral(".")));
     };
-    if (const QString problem = CheckCaptureTarget(target(), whenTaken); !problem.isEmpty())
-        return Fail(ExitStatus::Failed, problem);
+    if (writesFile) {
+        if (const QString problem = CheckCaptureTarget(target(), whenTaken); !problem.isEmpty())
+            return Fail(ExitStatus::Failed, problem);
+    }
 
     // A write that fails half-way (a closed pipe, a file-size limit) must
     // come back as an error, so the partial file is removed and we say so;
@@ -184,7 +200,7 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
                     kSoundLatency;
     };
     QString error;
-    if (request.mode == CaptureMode::Desktop && SavesScreenInStrips(request.output)) {
+    if (request.mode == CaptureMode::Desktop && !request.toClipboard && SavesScreenInStrips(request.output)) {
         // The whole screen into a bitmap or PNG file goes strip by strip from
         // the screen into the file, never holding a whole screen.
         playShutterSound();
@@ -194,7 +210,8 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         const Capture capture = CaptureOnce(request, monitor, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
-        error = windowParts.writeCapture(capture.picture, target(), whenTaken);
+        if (writesFile) error = windowParts.writeCapture(capture.picture, target(), whenTaken);
+        if (error.isEmpty() && request.toClipboard) error = PutOnClipboard(capture.picture);
     }
     if (sound) std::this_thread::sleep_until(soundEnds);
     if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);

@@ -193,12 +193,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
             "qsc::CommandLine",
             "Write the picture under its dated name into the user's Pictures folder "
             "(XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder.")));
+    const QCommandLineOption clipboard(
+        QStringLiteral("clipboard"),
+        CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine",
+            "Put the picture on the clipboard as PNG, and write a file only when --output or --pictures names "
+            "one. The program returns at once; the picture stays on the clipboard until another program "
+            "takes it (X11 and XWayland).")));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Show this help and exit.")));
     const QCommandLineOption versionOption(
         QStringList{QStringLiteral("v"), QStringLiteral("version")},
         CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "Show the program's version and exit.")));
-    parser.addOptions({desktop, screen, window, area, pointer, output, delay, sound, pictures, help, versionOption});
+    parser.addOptions(
+        {desktop, screen, window, area, pointer, output, delay, sound, pictures, clipboard, help, versionOption});
 
     const AreaArgument taken = TakeAreaArgument(
         arguments, {QStringLiteral("-o"), QStringLiteral("--output"), QStringLiteral("-d"), QStringLiteral("--delay"),
@@ -227,6 +235,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                                 "  %1 --window --delay 3 -o window.bmp\n"
                                 "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
                                 "  %1 --area --sound\n"
+                                "  %1 --area --clipboard\n"
                                 "\nExit status: 0 the picture was written; 1 the capture or the write failed, or the\n"
                                 "area selection was cancelled; 2 bad arguments or no display.\n"))
                 .arg(QLatin1String(kProgramName));
@@ -306,6 +315,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     }
     request.sound = parser.isSet(sound);
     request.toPictures = parser.isSet(pictures);
+    request.toClipboard = parser.isSet(clipboard);
     if (request.toPictures && parser.isSet(output))
         return Error(CommandLineText(QT_TRANSLATE_NOOP(
             "qsc::CommandLine", "--pictures and --output both name where the picture goes: choose one")));

@@ -1,0 +1,129 @@
+#include "app/command_line/clipboard_keeper.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "app/command_line/command_line_text.h"
+#include "app/program_parts.h"
+#include "platform/image_io/file_descriptor.h"
+
+#ifndef QSC_CLIPBOARD_KEEPER_FILE
+#error "QSC_CLIPBOARD_KEEPER_FILE (the clipboard keeper's file name) must be defined"
+#endif
+
+extern char** environ;
+
+namespace qsc {
+
+namespace {
+
+// How long the keeper may take to hold the clipboard before we give up.
+constexpr int kReadyTimeoutMs = 10000;
+
+QString Text(const char* text) { return CommandLineText(text); }
+
+QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); }
+
+// The keeper's stdin: the bytes in an anonymous file, read from its start.
+FileDescriptor BytesInMemoryFile(const QByteArray& bytes) {
+    FileDescriptor file(memfd_create("qsc-clipboard", MFD_CLOEXEC));
+    if (!file.IsOpen()) return file;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(file.Get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return FileDescriptor();
+        written += n;
+    }
+    if (lseek(file.Get(), 0, SEEK_SET) != 0) return FileDescriptor();
+    return file;
+}
+
+// Reads the keeper's one-line answer ("ready", or what failed) until it
+// closes its end; empty when it said nothing in time.
+std::string ReadAnswer(int fd) {
+    std::string answer;
+    char buffer[512];
+    pollfd wait{fd, POLLIN, 0};
+    while (answer.find('\n') == std::string::npos) {
+        const int ready = poll(&wait, 1, kReadyTimeoutMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<size_t>(n));
+    }
+    return answer.substr(0, answer.find('\n'));
+}
+
+}  // namespace
+
+QString KeepOnClipboard(const QByteArray& bytes, const char* mimeType) {
+    const std::string keeper = ProgramPartFile(QSC_CLIPBOARD_KEEPER_FILE);
+    if (keeper.empty())
+        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the clipboard keeper %1 is not installed next to the program"))
+            .arg(QStringLiteral(QSC_CLIPBOARD_KEEPER_FILE));
+    const FileDescriptor contents = BytesInMemoryFile(bytes);
+    if (!contents.IsOpen())
+        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
+            .arg(SystemText(errno));
+    int answerPipe[2];
+    if (pipe2(answerPipe, O_CLOEXEC) != 0)
+        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
+            .arg(SystemText(errno));
+    const FileDescriptor answerRead(answerPipe[0]);
+    FileDescriptor answerWrite(answerPipe[1]);
+
+    // The keeper reads the picture from its standard input and answers on its
+    // standard output; it has no terminal and a session of its own, so a
+    // script's $(...) and the terminal's Ctrl+C leave it alone.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, contents.Get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, answerWrite.Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Nothing else of ours (a caller's pipe a script waits on) stays open in it.
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t ignoredHere;
+    sigemptyset(&ignoredHere);
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP}) sigaddset(&ignoredHere, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    // Signals this process handles or ignores (a closed pipe) act as usual in the keeper.
+    posix_spawnattr_setsigdefault(&attributes, &ignoredHere);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    char* arguments[] = {const_cast<char*>(keeper.c_str()), const_cast<char*>(mimeType), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, keeper.c_str(), &files, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    answerWrite = FileDescriptor();
+    if (spawned != 0)
+        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the clipboard keeper could not be started: %1"))
+            .arg(SystemText(spawned));
+
+    const std::string answer = ReadAnswer(answerRead.Get());
+    if (answer == "ready") return QString();
+    // It failed or hangs: it must not hold the clipboard later unasked.
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    if (answer.empty())
+        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the clipboard keeper did not answer"));
+    return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
+        .arg(QString::fromStdString(answer));
+}
+
+}  // namespace qsc
