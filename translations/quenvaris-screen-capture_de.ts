@@ -357,6 +357,17 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     </message>
 </context>
 <context>
+    <name>qsc::MainShortcuts</name>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>qsc::MainToolbar</name>
     <message>
         <source>Capture Image</source>
@@ -407,16 +418,16 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
         <translation>Kostenlose Registrierung</translation>
     </message>
     <message>
-        <source>Desktop</source>
-        <translation>Desktop</translation>
+        <source>&amp;Desktop</source>
+        <translation>&amp;Desktop</translation>
     </message>
     <message>
-        <source>Active Window</source>
-        <translation>Aktives Fenster</translation>
+        <source>&amp;Active Window</source>
+        <translation>&amp;Aktives Fenster</translation>
     </message>
     <message>
-        <source>Rectangular Area</source>
-        <translation>Rechteckiger Bereich</translation>
+        <source>&amp;Rectangular Area</source>
+        <translation>&amp;Rechteckiger Bereich</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScreen>
 
+#include "app/active_window.h"
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
 #include "app/donate_button.h"
@@ -71,6 +73,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(toolbar_->AddPlacedControl(donateButton_, donateButton_->Props().Caption), &QAction::triggered, this,
             openDonationPage);
 
+    shortcuts_ = AddMainShortcuts(*this, {[this](const QString& key) { OnButtonClick(key); },
+                                          [this] {
+                                              CopyImage();
+                                              emit CommandFinished();
+                                          }});
+
     grabber_ = std::make_unique<X11Grabber>();
     // The sound server is reached now, off the interface thread, so the
     // first capture neither waits for it nor adds what the connection costs.
@@ -110,7 +118,11 @@ void frmMain::PlayShutterSound() {
 }
 
 frmPreview* frmMain::Preview() {
-    if (preview_ == nullptr) preview_ = new frmPreview(workspace_);
+    if (preview_ == nullptr) {
+        preview_ = new frmPreview(workspace_);
+        preview_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        preview_->addActions({shortcuts_.copy, shortcuts_.saveAs});
+    }
     return preview_;
 }
 
@@ -216,6 +228,10 @@ void frmMain::CaptureDesktop() {
     ProcessPendingEvents();
     Preview()->ShowPicture(grab.picture);
     show();
+    // Back with the keyboard's focus, as before the capture: Ctrl+C or
+    // Ctrl+S right after Print act on the new picture.
+    activateWindow();
+    RestoreActiveWindow(*this);
 }
 
 void frmMain::CaptureActiveWindow() {
@@ -229,6 +245,8 @@ void frmMain::CaptureActiveWindow() {
     ProcessPendingEvents();
     PlayShutterSound();
     show();
+    activateWindow();
+    RestoreActiveWindow(*this);
 }
 
 void frmMain::ReportCaptureProblem(const Grab& grab) {
@@ -299,6 +317,11 @@ CommonDialog& frmMain::FileDialog() {
 void frmMain::OpenImage() { qsc::OpenImage(*this, *this); }
 
 void frmMain::SaveImage() { qsc::SaveImage(*this, *this); }
+
+void frmMain::CopyImage() {
+    const QImage image = PictureToCopy(*this);
+    if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+}
 
 Picture frmMain::HolderPicture() const {
     return holderForm_ != nullptr ? holderForm_->fullSizePicture->GetPicture() : Picture();

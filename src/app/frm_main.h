@@ -13,6 +13,7 @@
 #include "app/capture_source.h"
 #include "app/frm_preview.h"
 #include "app/main_commands.h"
+#include "app/main_shortcuts.h"
 #include "app/picture_file_commands.h"
 #include "capture/screen_grabber.h"
 #include "platform/screen/window_manager_wait.h"
@@ -49,6 +50,9 @@ public:
     void StartAreaCapture() override;
     void OpenImage() override;
     void SaveImage() override;
+    // Puts the picture Save would write (or an opened one) on the clipboard;
+    // does nothing when there is none.
+    void CopyImage();
     void OpenLink(const QString& address) override;
     // Asks for the About window (AboutWindowRequested); the program shows it.
     void ShowAboutWindow() override { emit AboutWindowRequested(); }
@@ -56,7 +60,7 @@ public:
     // CaptureSourceMode: the text of the hidden Text1 ("Text1" until the first
     // command that sets it).
     QString CaptureSourceMode() const;
-    // Plays camera.wav from the executable's folder, asynchronously; the
+    // Plays camera.wav from the program's folder or data folder, asynchronously; the
     // desktop's default event sound when the file is missing.
     void PlayShutterSound() override;
     void FitPreviewToPicture();
@@ -126,6 +130,8 @@ private:
     SkinButton* donateButton_ = nullptr;
     QMdiArea* workspace_ = nullptr;
     QPointer<frmPreview> preview_;
+    // The keyboard's actions; Copy and Save As also form the preview's context menu.
+    MainShortcutActions shortcuts_;
     QPointer<PictureHolderForm> holderForm_;
     QPointer<frmCaptureRectangle> overlay_;
     std::unique_ptr<CommonDialog> fileDialog_;

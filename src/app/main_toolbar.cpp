@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QStyle>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "app/image_list.h"
+#include "app/main_shortcuts.h"
 #include "app/site_links.h"
 #include "platform/screen/units.h"
 
@@ -21,6 +23,25 @@ namespace qsc {
 namespace {
 // Captions and tooltips in the user's language; the keys stay as they are.
 QString Tr(const char* text) { return QCoreApplication::translate("qsc::MainToolbar", text); }
+
+// Opens a drop-down button's menu on F4 or Alt+Down while the button has the focus.
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(QToolButton* button) : QObject(button), button_(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_ && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+                button_->showMenu();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolButton* button_;
+};
 
 constexpr double kToolbarHeightTwips = 810;
 constexpr int kPlaceholderWidth = 12;  // pixels of an empty gap
@@ -75,9 +96,10 @@ std::vector<ToolbarButtonEntry> ToolbarButtons() {
 }
 
 std::vector<ToolbarMenuItemSpec> CaptureMenuItems() {
-    return {{Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Desktop")), "Desktop"},
-            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Active Window")), "Active"},
-            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "Rectangular Area")), "Area"}};
+    // With access keys: D, A and R choose in the open menu.
+    return {{Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&Desktop")), "Desktop"},
+            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&Active Window")), "Active"},
+            {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&Rectangular Area")), "Area"}};
 }
 
 ToolbarArrangement ArrangeToolbar(const ToolbarMeasures& m) {
@@ -145,7 +167,13 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
         button->setObjectName("Toolbar1." + entry.key);
         button->setProperty("key", entry.key);
         button->setText(entry.caption);
-        button->setToolTip(entry.toolTip);
+        // The tooltip names the button's key, if it has one.
+        const QKeySequence keys = ShortcutFor(MainShortcut::Command::ToolbarButton, entry.key);
+        button->setToolTip(keys.isEmpty() ? entry.toolTip
+                                          : QStringLiteral("%1 (%2)").arg(entry.toolTip,
+                                                                          keys.toString(QKeySequence::NativeText)));
+        // Tab reaches every button; Space or Return presses it.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setIcon(ImageList::Icon(entry.image));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
@@ -154,12 +182,18 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
             auto* menu = new QMenu(entry.caption, button);
             menu->setIcon(button->icon());
             for (const ToolbarMenuItemSpec& item : CaptureMenuItems()) {
+                // The item's key shows in the menu's shortcut column and acts
+                // whenever the main window is active, the menu open or not
+                // (the menu belongs to the button, which is in that window).
                 QAction* action = menu->addAction(item.text);
+                action->setShortcut(ShortcutFor(MainShortcut::Command::CaptureMenu, item.key));
                 action->setData(item.key);
                 connect(action, &QAction::triggered, this, [this, key = item.key] { emit ButtonMenuClick(key); });
             }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
+            // F4 or Alt+Down opens the menu from the keyboard, as on Qt's combo boxes.
+            button->installEventFilter(new MenuKeys(button));
         }
         entries_.push_back({entry, button, addWidget(button)});
     }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/picture_files.h"
+#include "platform/image_io/bitmap_image.h"
 
 namespace qsc {
 
@@ -60,6 +61,23 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
         prompts.ShowInformation(
             ApplicationTitle(),
             Tr(QT_TRANSLATE_NOOP("qsc::PictureFileCommands", "The picture could not be saved.\n%1")).arg(error));
+}
+
+QImage PictureToCopy(PictureFileWindows& windows) {
+    Picture picture;
+    switch (windows.Source()) {
+    case CaptureSource::Screen:
+    case CaptureSource::OpenedFile:
+        picture = windows.Preview()->ShownImage();
+        break;
+    case CaptureSource::Area:
+        picture = windows.HolderPicture();
+        break;
+    default:
+        return QImage();
+    }
+    if (picture.Handle() == 0 || !HasPixelsToSave(picture)) return QImage();
+    return BitmapAsImage(picture.Pixels(), picture.GetPalette());
 }
 
 }  // namespace qsc

@@ -2,6 +2,7 @@
 // The open and save commands ("View Image" and "Save"): which picture is
 // written for which capture source, the two refusals, and what a failed open
 // or save tells the user. The windows they act on come in as interfaces.
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -42,5 +43,9 @@ public:
 
 void OpenImage(PictureFileWindows& windows, PictureFilePrompts& prompts);
 void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts);
+
+// The picture Ctrl+C copies, pixel for pixel: the one Save would write, or
+// an opened picture; a null image when there is none.
+QImage PictureToCopy(PictureFileWindows& windows);
 
 }  // namespace qsc

@@ -144,6 +144,14 @@ void TestStateReporter::Write() {
     // Where the X server had the client area when the rectangles below were
     // measured: a test moves them by how far the window has moved since.
     out << "main_client=" << client.left << "," << client.top << "\n";
+    // Which of the program's windows Qt holds active (by object name), and
+    // which has the keyboard: the keys typed next go there.
+    const QWidget* active = QApplication::activeWindow();
+    out << "active_window=" << (active != nullptr ? active->objectName() : QString()) << "\n";
+    const QWindow* focusWindow = QGuiApplication::focusWindow();
+    out << "focus_window=" << (focusWindow != nullptr ? focusWindow->objectName() : QString()) << "\n";
+    const QWidget* focus = QApplication::focusWidget();
+    out << "focus_widget=" << (focus != nullptr ? focus->objectName() : QString()) << "\n";
     out << "main_settled=" << (settled ? 1 : 0) << "\n";
     if (main.isVisible() && !settled) again_.start();
     const frmCaptureRectangle* overlay = main.CaptureOverlay();

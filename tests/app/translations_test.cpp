@@ -39,7 +39,7 @@ protected:
 TEST_F(TranslationsTest, AGermanLocaleReadsGerman) {
     ASSERT_TRUE(InstallFor(QLocale(QLocale::German, QLocale::Germany)));
     EXPECT_EQ(ToolbarButtons().front().caption, "Bild aufnehmen");
-    EXPECT_EQ(CaptureMenuItems().back().text, "Rechteckiger Bereich");
+    EXPECT_EQ(CaptureMenuItems().back().text, "&Rechteckiger Bereich");
     EXPECT_EQ(NothingToSaveTitle(), "Nichts zu speichern");
     // The program's name stays.
     EXPECT_EQ(ApplicationTitle(), "Quenvaris Screen Capture");

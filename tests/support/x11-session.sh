@@ -63,7 +63,12 @@ export DISPLAY=$display
 export XDG_RUNTIME_DIR=$dir/runtime
 
 if [ $wm = 1 ]; then
-    setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 </dev/null &
+    # openbox's own configuration, less its global Print and Alt+Print keys
+    # (they start another screenshot tool): in a desktop the user binds them,
+    # and the tests press them on the program's window.
+    sed -e '/<keybind key="Print">/,/<\/keybind>/d' -e '/<keybind key="A-Print">/,/<\/keybind>/d' \
+        /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
+    setsid openbox --sm-disable --config-file "$dir/openbox-rc.xml" >"$dir/openbox.log" 2>&1 </dev/null &
     echo $! >>"$dir/pids"
     # openbox is ready once it owns the window-manager selection (it can
     # take seconds on a busy machine); without it every test would fail
