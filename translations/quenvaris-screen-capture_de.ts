@@ -227,30 +227,6 @@
         <translation>Aufruf: %1 --desktop | --screen N | --window | --area [X,Y,WIDTH,HEIGHT] [Optionen]</translation>
     </message>
     <message>
-        <source>
-Examples:
-  %1 --desktop -o shot.png
-  %1 --screen primary --pointer -o monitor.png
-  %1 --window --delay 3 -o window.bmp
-  %1 --area 0,0,800,600 -o - | convert - area.jpg
-  %1 --area --sound
-
-Exit status: 0 the picture was written; 1 the capture or the write failed, or the
-area selection was cancelled; 2 bad arguments or no display.
-</source>
-        <translation>
-Beispiele:
-  %1 --desktop -o bild.png
-  %1 --screen primary --pointer -o monitor.png
-  %1 --window --delay 3 -o fenster.bmp
-  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
-  %1 --area --sound
-
-Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
-oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
-</translation>
-    </message>
-    <message>
         <source>say what to capture: --desktop, --screen N, --window or --area (see --help)</source>
         <translation>sagen Sie, was aufgenommen werden soll: --desktop, --screen N, --window oder --area (siehe --help)</translation>
     </message>
@@ -269,6 +245,56 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     <message>
         <source>Captures the whole desktop, one monitor, the active window or an area of the screen into a picture file, without showing a window. Started without arguments, it opens its main window.</source>
         <translation>Nimmt den ganzen Desktop, einen Monitor, das aktive Fenster oder einen Bereich des Bildschirms in eine Bilddatei auf, ohne ein Fenster zu zeigen. Ohne Argumente gestartet, öffnet es sein Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>the clipboard keeper %1 is not installed next to the program</source>
+        <translation>der Zwischenablage-Halter %1 ist nicht neben dem Programm installiert</translation>
+    </message>
+    <message>
+        <source>the picture could not be put on the clipboard: %1</source>
+        <translation>das Bild konnte nicht in die Zwischenablage gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the clipboard keeper could not be started: %1</source>
+        <translation>der Zwischenablage-Halter konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>the clipboard keeper did not answer</source>
+        <translation>der Zwischenablage-Halter hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the capture holds no pixels; nothing was put on the clipboard</source>
+        <translation>die Aufnahme enthält keine Pixel; nichts wurde in die Zwischenablage gelegt</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard as PNG, and write a file only when --output or --pictures names one. The program returns at once; the picture stays on the clipboard until another program takes it (X11 and XWayland).</source>
+        <translation>Das Bild als PNG in die Zwischenablage legen und eine Datei nur schreiben, wenn --output oder --pictures eine nennt. Das Programm kehrt sofort zurück; das Bild bleibt in der Zwischenablage, bis ein anderes Programm sie übernimmt (X11 und XWayland).</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  %1 --desktop -o shot.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o window.bmp
+  %1 --area 0,0,800,600 -o - | convert - area.jpg
+  %1 --area --sound
+  %1 --area --clipboard
+
+Exit status: 0 the picture was written; 1 the capture or the write failed, or the
+area selection was cancelled; 2 bad arguments or no display.
+</source>
+        <translation>
+Beispiele:
+  %1 --desktop -o bild.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o fenster.bmp
+  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
+  %1 --area --sound
+  %1 --area --clipboard
+
+Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
+oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
+</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,22 @@ fi
 display=":$(head -n1 "$dir/display")"
 export DISPLAY=$display
 export XDG_RUNTIME_DIR=$dir/runtime
+xvfb_pid=$(head -n1 "$dir/pids")
+
+# The server takes clients once a client's connection succeeds: a window
+# manager started before that fails at once ("Failed to open the display"),
+# which a busy machine showed now and then. A server that has gone fails the
+# session with its own log.
+for _ in $(seq 600); do
+    xprop -root -len 0 _NET_SUPPORTED >/dev/null 2>&1 && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if ! xprop -root -len 0 _NET_SUPPORTED >/dev/null 2>&1; then
+    echo "Xvfb on $display takes no clients (running: $(kill -0 "$xvfb_pid" 2>/dev/null && echo yes || echo no)):" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+fi
 
 if [ $wm = 1 ]; then
     # openbox's own configuration, less its global Print and Alt+Print keys
@@ -79,7 +95,7 @@ if [ $wm = 1 ]; then
     done
     if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         echo "openbox did not start:" >&2
-        cat "$dir/openbox.log" >&2
+        cat "$dir/openbox.log" "$dir/xvfb.log" >&2
         exit 1
     fi
 fi
