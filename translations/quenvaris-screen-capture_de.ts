@@ -385,12 +385,12 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
 <context>
     <name>qsc::MainShortcuts</name>
     <message>
-        <source>Save As…</source>
-        <translation>Speichern unter…</translation>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>

@@ -44,14 +44,14 @@ MainShortcutActions AddMainShortcuts(QWidget& window, const MainShortcutHandlers
             QObject::connect(action, &QAction::triggered, &window,
                              [run = handlers.toolbarButton, key = shortcut.key] { run(key); });
             if (shortcut.key == QLatin1String("SaveIt")) {
-                action->setText(Tr(QT_TRANSLATE_NOOP("qsc::MainShortcuts", "Save As…")));
+                action->setText(Tr(QT_TRANSLATE_NOOP("qsc::MainShortcuts", "Save &As…")));
                 actions.saveAs = action;
             }
             break;
         case MainShortcut::Command::CaptureMenu:
             break;
         case MainShortcut::Command::Copy:
-            action->setText(Tr(QT_TRANSLATE_NOOP("qsc::MainShortcuts", "Copy")));
+            action->setText(Tr(QT_TRANSLATE_NOOP("qsc::MainShortcuts", "&Copy")));
             QObject::connect(action, &QAction::triggered, &window, handlers.copy);
             actions.copy = action;
             break;

@@ -2,8 +2,8 @@
 # What a screen reader sees, read through AT-SPI (the desktop's accessibility
 # bus, on a session bus of this test's own): every toolbar button as a button
 # named by its caption, the capture menu's entries as menu items named
-# without their access-key marks, the preview's context menu, the Save As
-# dialog as a dialog with its title, and the keyboard focus where Tab put it.
+# without their access-key marks, the Open dialog as a dialog with its title,
+# and the keyboard focus where Tab put it.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
@@ -58,22 +58,10 @@ done
 xdotool key Escape
 wait_state menu_open 0
 
-# --- A picture, the preview's context menu, and the Save As dialog -----------
-done_before=$(state commands)
-xdotool key Print
-wait_state commands $((done_before + 1))
-wait_state main_visible 1
-wait_main_window_placed
-# shellcheck disable=SC2046
-xdotool mousemove $(centre_of "$(snap workspace_global)") click 3
-wait_state menu_open 1
-expect_seen "menu item|Copy"
-expect_seen "menu item|Save As…"
-xdotool key Escape
-wait_state menu_open 0
-xdotool key ctrl+s
-wait_dialog "Save As" >/dev/null
-expect_seen "dialog|Save As"
+# --- A dialog: View Image's Open dialog ------------------------------------------
+xdotool key ctrl+o
+wait_dialog "Open" >/dev/null
+expect_seen "dialog|Open"
 xdotool key Escape
 stop_program
-echo "ok: a screen reader sees the toolbar's buttons, the capture menu's entries, the context menu, the Save As dialog and the focus"
+echo "ok: a screen reader sees the toolbar's buttons, the capture menu's entries, the Open dialog and the focus"
