@@ -108,11 +108,7 @@ bool WriteBmp(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
 }
 
 bool WriteBmp(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
-    return WriteBmp(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette,
-                    [&bitmap](int32_t top, int32_t) -> std::optional<PixelBand> {
-                        return PixelBand{bitmap.bits.data() + static_cast<size_t>(top) * bitmap.bytesPerLine,
-                                       bitmap.bytesPerLine, nullptr};
-                    });
+    return WriteBmp(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette, BandsOf(bitmap));
 }
 
 QByteArray EncodeBmp(const Bitmap& bitmap, const Palette& palette) {

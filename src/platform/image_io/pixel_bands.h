@@ -8,6 +8,8 @@
 
 namespace qsc {
 
+struct Bitmap;
+
 // A band of a picture's rows: the first row, the distance between rows, and
 // whatever keeps the pixels in memory until the writer lets the band go
 // (before it asks for the next one).
@@ -23,5 +25,8 @@ using PixelBandReader = std::function<std::optional<PixelBand>(int32_t top, int3
 // Told, once a band has been read and before it is written, which band the
 // writer will ask for next, so its pixels can be fetched meanwhile.
 using NextPixelBand = std::function<void(int32_t top, int32_t count)>;
+
+// The bands of a picture held whole in memory (which must outlive the reader).
+PixelBandReader BandsOf(const Bitmap& bitmap);
 
 }  // namespace qsc

@@ -206,11 +206,7 @@ bool WritePng(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
 }
 
 bool WritePng(QIODevice& device, const Bitmap& bitmap, const Palette& palette) {
-    return WritePng(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette,
-                    [&bitmap](int32_t top, int32_t) -> std::optional<PixelBand> {
-                        return PixelBand{bitmap.bits.data() + static_cast<size_t>(top) * bitmap.bytesPerLine,
-                                         bitmap.bytesPerLine, nullptr};
-                    });
+    return WritePng(device, bitmap.width, bitmap.height, bitmap.bitsPerPixel, palette, BandsOf(bitmap));
 }
 
 QByteArray EncodePng(const Bitmap& bitmap, const Palette& palette) {
