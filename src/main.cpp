@@ -42,7 +42,8 @@ extern "C" int QscWindowProgram(int argc, char* argv[]) {
     // The screen is read one way for the whole run: X11 grabs, or the desktop
     // portal on a Wayland session.
     qsc::ProgramWindows windows;
-    windows.MainWindow().UseGrabber(qsc::MakeScreenGrabber(session));
+    qsc::frmMain& mainWindow = windows.MainWindow();
+    mainWindow.UseGrabber(qsc::MakeScreenGrabber(session, &mainWindow.WaitNotice()));
     // End-to-end tests read the main window's state from a file they name.
     const QString statePath = qsc::TestStateReporter::PathFromEnvironment();
     if (!statePath.isEmpty()) new qsc::TestStateReporter(windows.MainWindow(), statePath);  // owned by the window

@@ -60,16 +60,16 @@
         <translation>Das Desktop-Portal hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
-        <source>The desktop did not take the picture (answer %1).</source>
-        <translation>Der Desktop hat das Bild nicht aufgenommen (Antwort %1).</translation>
-    </message>
-    <message>
         <source>The desktop answered with no picture file this program can open (%1).</source>
         <translation>Der Desktop hat mit keiner Bilddatei geantwortet, die dieses Programm öffnen kann (%1).</translation>
     </message>
     <message>
         <source>The desktop&apos;s temporary picture file %1 could not be removed: %2</source>
         <translation>Die vorläufige Bilddatei %1 des Desktops konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>No window was chosen: the choice was cancelled, or this desktop offers no way to choose a window.</source>
+        <translation>Es wurde kein Fenster gewählt: Die Auswahl wurde abgebrochen, oder dieser Desktop bietet keine Möglichkeit, ein Fenster zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -295,6 +295,26 @@ Beispiele:
 Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
 oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
 </translation>
+    </message>
+    <message>
+        <source>
+On a Wayland desktop the pictures come from the desktop portal (xdg-desktop-portal), in the
+outputs&apos; device pixels: --desktop and --area work as above, --window lets you choose the window
+in the desktop&apos;s own picker where it has one; --screen and --pointer are not available there.
+</source>
+        <translation>
+Auf einem Wayland-Desktop kommen die Bilder vom Desktop-Portal (xdg-desktop-portal), in den
+Gerätepixeln der Ausgaben: --desktop und --area arbeiten wie oben, mit --window wählen Sie das Fenster
+in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt es dort nicht.
+</translation>
+    </message>
+    <message>
+        <source>--screen is not available on a Wayland desktop, whose portal gives pictures of the whole desktop only: capture it with --desktop, or a part of it with --area</source>
+        <translation>--screen gibt es auf einem Wayland-Desktop nicht, dessen Portal nur Bilder des ganzen Desktops liefert: Nehmen Sie ihn mit --desktop auf oder einen Teil davon mit --area</translation>
+    </message>
+    <message>
+        <source>--pointer is not available on a Wayland desktop: the desktop portal&apos;s pictures come without the mouse pointer</source>
+        <translation>--pointer gibt es auf einem Wayland-Desktop nicht: Die Bilder des Desktop-Portals kommen ohne den Mauszeiger</translation>
     </message>
 </context>
 <context>
@@ -596,6 +616,17 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
     <message>
         <source>The name now stands for another file.</source>
         <translation>Der Name steht jetzt für eine andere Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>qsc::PortalWaitWindow</name>
+    <message>
+        <source>Capture Image</source>
+        <translation>Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>Waiting for the desktop to take the picture…</source>
+        <translation>Warten, bis der Desktop das Bild aufnimmt …</translation>
     </message>
 </context>
 <context>

@@ -94,7 +94,9 @@ frmabout::frmabout(AboutWindowHost& host)
     setAttribute(Qt::WA_DeleteOnClose);
     // The main window's closing ends the program, not this window's.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(TwipsRect(0, 0, 7725, 3255).size());
+    // A fixed size: a tiling desktop floats the panel instead of stretching
+    // it over a whole tile.
+    setFixedSize(TwipsRect(0, 0, 7725, 3255).size());
     // The picture's rounded corners: the window takes the shape of its frame,
     // so the desktop shows beside the corners, however the desktop is drawn.
     QImage panel = background_.toImage().convertToFormat(QImage::Format_RGB32);

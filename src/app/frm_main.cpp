@@ -18,6 +18,7 @@
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
 #include "app/picture_holder_form.h"
+#include "app/portal_wait_window.h"
 #include "app/shutter_sound_file.h"
 #include "app/site_links.h"
 #include "app/twips_rect.h"
@@ -213,6 +214,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 void frmMain::UseGrabber(std::unique_ptr<ScreenGrabber> grabber) { grabber_ = std::move(grabber); }
 
+SlowAnswerNotice& frmMain::WaitNotice() {
+    if (waitWindow_ == nullptr) waitWindow_ = std::make_unique<PortalWaitWindow>();
+    return *waitWindow_;
+}
+
 void frmMain::HideForCapture(ReleaseWait wait) {
     hide();
     WaitForWindowManagerToRelease(winId(), wait);
@@ -253,6 +259,11 @@ void frmMain::ReportCaptureProblem(const Grab& grab) {
     ShowCaptureSource(sourceBeforeCommand_);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // A capture the user gave up needs no word; the window is simply back.
+    if (grab.cancelled) {
+        activateWindow();
+        return;
+    }
     ShowInformation(grab.problemTitle, grab.problem);
 }
 

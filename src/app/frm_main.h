@@ -16,6 +16,7 @@
 #include "app/main_shortcuts.h"
 #include "app/picture_file_commands.h"
 #include "capture/screen_grabber.h"
+#include "platform/portal/portal_wait.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 
@@ -28,6 +29,7 @@ class CommonDialog;
 class PictureHolderForm;
 class frmCaptureRectangle;
 class MainToolbar;
+class PortalWaitWindow;
 class SkinButton;
 
 class frmMain : public QMainWindow,
@@ -42,6 +44,9 @@ public:
 
     // The grabber every capture reads the screen with (X11 grabs until set).
     void UseGrabber(std::unique_ptr<ScreenGrabber> grabber);
+    // What shows while the desktop is late to take a picture (a grabber that
+    // asks the desktop is given it), made on first use.
+    SlowAnswerNotice& WaitNotice();
 
     // The commands of the dispatch tables.
     void SetCaptureSource(CaptureSource source) override;
@@ -136,6 +141,7 @@ private:
     QPointer<frmCaptureRectangle> overlay_;
     std::unique_ptr<CommonDialog> fileDialog_;
     std::unique_ptr<ScreenGrabber> grabber_;
+    std::unique_ptr<PortalWaitWindow> waitWindow_;
     CaptureSource captureSource_ = CaptureSource::None;
     // The source before the last SetCaptureSource, put back when a capture
     // gets no picture.

@@ -19,7 +19,7 @@ QString WithDetail(const QString& text, const QString& detail) {
 
 }  // namespace
 
-Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
+Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail, bool interactive) {
     switch (outcome) {
         case PortalScreenshotOutcome::Taken:
             break;
@@ -32,13 +32,32 @@ Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
                                        "(xdg-desktop-portal), and no screenshot portal is running."),
                                    detail)};
         case PortalScreenshotOutcome::Refused:
+            // The desktop's picker answers the same when the user pressed
+            // Escape as when it could not start: both are said.
+            if (interactive && detail.isEmpty())
+                return Grab{{},
+                            Title(),
+                            QCoreApplication::translate(
+                                "qsc::Capture",
+                                "No window was chosen: the choice was cancelled, or this desktop offers no way to "
+                                "choose a window.")};
             return Grab{
                 {},
                 Title(),
                 WithDetail(QCoreApplication::translate("qsc::Capture", "The desktop refused to take the picture."),
                            detail)};
-        case PortalScreenshotOutcome::Cancelled:
-            return Grab{{}, Title(), QCoreApplication::translate("qsc::Capture", "The capture was cancelled.")};
+        case PortalScreenshotOutcome::Cancelled: {
+            Grab cancelled{{}, Title(), QCoreApplication::translate("qsc::Capture", "The capture was cancelled.")};
+            cancelled.cancelled = true;
+            return cancelled;
+        }
+        case PortalScreenshotOutcome::NoPicker:
+            return Grab{{},
+                        Title(),
+                        QCoreApplication::translate(
+                            "qsc::Capture",
+                            "Capturing the active window is not available on this desktop: its screenshot "
+                            "portal offers no way to choose a window.")};
         case PortalScreenshotOutcome::TimedOut:
             return Grab{
                 {},
@@ -50,8 +69,8 @@ Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail) {
 }
 
 Grab PortalGrabber::Take(bool interactive) {
-    const PortalScreenshot shot = TakePortalScreenshot({interactive, timeout_});
-    if (shot.outcome != PortalScreenshotOutcome::Taken) return PortalProblem(shot.outcome, shot.detail);
+    const PortalScreenshot shot = TakePortalScreenshot({interactive, timeout_, notice_});
+    if (shot.outcome != PortalScreenshotOutcome::Taken) return PortalProblem(shot.outcome, shot.detail, interactive);
     PortalPicture decoded = TakeOverPortalFile(shot.file);
     // The picture is good all the same; the file left behind is said once.
     if (!decoded.removalProblem.isEmpty())
@@ -62,25 +81,16 @@ Grab PortalGrabber::Take(bool interactive) {
             {},
             Title(),
             QCoreApplication::translate("qsc::Capture", "The desktop's picture cannot be read: %1").arg(decoded.error)};
-    // The portal's picture is in the output's device pixels, like an X11 grab.
-    const Dpi dpi = ScreenDpi();
+    // The portal's picture is in the output's device pixels, like an X11
+    // grab, and is shown one picture pixel to one device pixel.
+    const Dpi dpi = DeviceDpi();
     return Grab{WrapBitmapAsPicture(std::move(decoded.bitmap), {}, dpi.x, dpi.y), {}, {}};
 }
 
 Grab PortalGrabber::Desktop() { return Take(false); }
 
-Grab PortalGrabber::ForegroundWindow() {
-    // The interactive option came with version 2 of the Screenshot interface.
-    const uint version = PortalScreenshotVersion();
-    if (version == 0) return PortalProblem(PortalScreenshotOutcome::NoPortal, QString());
-    if (version < 2)
-        return Grab{
-            {},
-            Title(),
-            QCoreApplication::translate("qsc::Capture",
-                                        "Capturing the active window is not available on this desktop: its screenshot "
-                                        "portal offers no way to choose a window.")};
-    return Take(true);
-}
+// Wayland lets no program read another's window: the desktop's own picker
+// (an interactive screenshot) lets the user choose it, where the portal has one.
+Grab PortalGrabber::ForegroundWindow() { return Take(true); }
 
 }  // namespace qsc

@@ -11,7 +11,11 @@ namespace qsc {
 
 class PortalGrabber final : public ScreenGrabber {
 public:
-    explicit PortalGrabber(std::chrono::milliseconds timeout = kPortalScreenshotTimeout) : timeout_(timeout) {}
+    // notice shows while the portal is late to answer and lets the user give
+    // up (the window's captures); without one the wait ends at the timeout.
+    explicit PortalGrabber(std::chrono::milliseconds timeout = kPortalScreenshotTimeout,
+                           SlowAnswerNotice* notice = nullptr)
+        : timeout_(timeout), notice_(notice) {}
     Grab Desktop() override;
     // The portal's picture is of the whole desktop already.
     Grab AllMonitors() override { return Desktop(); }
@@ -23,9 +27,11 @@ public:
 private:
     Grab Take(bool interactive);
     std::chrono::milliseconds timeout_;
+    SlowAnswerNotice* notice_;
 };
 
-// The texts of the information box for a screenshot that was not taken.
-Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail);
+// The texts of the information box for a screenshot that was not taken;
+// interactive when the desktop's picker was asked to let the user choose.
+Grab PortalProblem(PortalScreenshotOutcome outcome, const QString& detail, bool interactive = false);
 
 }  // namespace qsc

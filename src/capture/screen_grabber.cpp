@@ -5,8 +5,8 @@
 
 namespace qsc {
 
-std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session) {
-    if (CapturesThroughPortal(session)) return std::make_unique<PortalGrabber>();
+std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session, SlowAnswerNotice* notice) {
+    if (CapturesThroughPortal(session)) return std::make_unique<PortalGrabber>(kPortalScreenshotTimeout, notice);
     return std::make_unique<X11Grabber>();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "capture/picture.h"
+#include "platform/portal/portal_wait.h"
 #include "platform/session_kind.h"
 
 namespace qsc {
@@ -16,6 +17,8 @@ struct Grab {
     Picture picture;
     QString problemTitle;
     QString problem;  // empty when the picture was taken
+    // The user gave the capture up: nothing to tell them.
+    bool cancelled = false;
     bool Taken() const { return problem.isEmpty(); }
 };
 
@@ -32,7 +35,8 @@ public:
     virtual Grab ForegroundWindow() = 0;
 };
 
-// The grabber for the session the program runs in.
-std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session);
+// The grabber for the session the program runs in. notice (which must
+// outlive the grabber) shows while the desktop portal is late to answer.
+std::unique_ptr<ScreenGrabber> MakeScreenGrabber(const SessionFacts& session, SlowAnswerNotice* notice = nullptr);
 
 }  // namespace qsc

@@ -83,6 +83,7 @@ TEST_F(PortalGrabberTest, ActiveWindowIsNotAvailableWithoutAPickerAndTakesNoPict
 struct ProblemCase {
     const char* behaviour;  // empty: no portal at all
     const char* says;
+    bool cancelled;  // the user gave it up: the window shows no box
 };
 
 class PortalGrabberProblem : public PortalGrabberTest, public testing::WithParamInterface<ProblemCase> {};
@@ -96,15 +97,28 @@ TEST_P(PortalGrabberProblem, GivesNoPictureAndSaysWhy) {
     EXPECT_TRUE(grab.picture.IsEmpty());
     EXPECT_EQ(grab.problemTitle, QStringLiteral("Capture Image"));
     EXPECT_TRUE(grab.problem.contains(QString::fromLatin1(GetParam().says))) << grab.problem.toStdString();
+    EXPECT_EQ(grab.cancelled, GetParam().cancelled);
+    EXPECT_FALSE(grab.problem.contains(QStringLiteral("(answer"))) << grab.problem.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, PortalGrabberProblem,
-    testing::Values(ProblemCase{"", "no screenshot portal is running"},
-                    ProblemCase{"cancel", "The capture was cancelled."},
-                    ProblemCase{"refuse", "The desktop refused to take the picture."},
-                    ProblemCase{"error", "The desktop refused to take the picture."},
-                    ProblemCase{"silent", "did not answer within 0.4 seconds"}));
+    testing::Values(ProblemCase{"", "no screenshot portal is running", false},
+                    ProblemCase{"cancel", "The capture was cancelled.", true},
+                    ProblemCase{"refuse", "The desktop refused to take the picture.", false},
+                    ProblemCase{"error", "The desktop refused to take the picture.", false},
+                    ProblemCase{"silent", "did not answer within 0.4 seconds", false}));
+
+// The desktop's picker gives the same answer whether the user pressed Escape
+// or the picker could not start: both are said, in words, without the code.
+TEST_F(PortalGrabberTest, ARefusedWindowChoiceSaysWhatMayHaveHappened) {
+    auto portal = Portal(QStringLiteral("refuse"));
+    PortalGrabber grabber(10s);
+    const Grab grab = grabber.ForegroundWindow();
+    EXPECT_FALSE(grab.Taken());
+    EXPECT_EQ(grab.problem.toStdString(),
+              "No window was chosen: the choice was cancelled, or this desktop offers no way to choose a window.");
+}
 
 TEST_F(PortalGrabberTest, ADamagedPictureIsRefusedByTheCheckedReader) {
     QFile file(picture_);

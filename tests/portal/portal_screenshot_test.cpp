@@ -4,6 +4,7 @@
 // request carries the handle_token and the interactive choice.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -52,9 +53,26 @@ protected:
     QString log_;
 };
 
+// Records what the user would see, and gives up at once when told to.
+class RecordingNotice final : public SlowAnswerNotice {
+public:
+    explicit RecordingNotice(bool cancelWhenShown) : cancelWhenShown_(cancelWhenShown) {}
+    void Show(std::function<void()> cancel) override {
+        ++shows;
+        if (cancelWhenShown_) cancel();
+    }
+    void Hide() override { ++hides; }
+    int shows = 0;
+    int hides = 0;
+
+private:
+    bool cancelWhenShown_;
+};
+
 struct AnswerCase {
     const char* behaviour;
     PortalScreenshotOutcome outcome;
+    bool detail;  // the bus's own words come along (a raw answer code never does)
 };
 
 class PortalAnswer : public PortalScreenshotTest, public testing::WithParamInterface<AnswerCase> {};
@@ -70,17 +88,57 @@ TEST_P(PortalAnswer, GivesItsOutcomeAndNoFileUnlessTaken) {
     } else {
         EXPECT_TRUE(shot.file.isEmpty());
     }
-    if (GetParam().outcome == PortalScreenshotOutcome::Refused) {
-        EXPECT_FALSE(shot.detail.isEmpty());
-    }
+    EXPECT_EQ(shot.detail.isEmpty(), !GetParam().detail) << shot.detail.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PortalAnswer,
-    testing::Values(AnswerCase{"picture", PortalScreenshotOutcome::Taken},
-                    AnswerCase{"cancel", PortalScreenshotOutcome::Cancelled},
-                    AnswerCase{"refuse", PortalScreenshotOutcome::Refused},
-                    AnswerCase{"error", PortalScreenshotOutcome::Refused}));
+    testing::Values(AnswerCase{"picture", PortalScreenshotOutcome::Taken, false},
+                    AnswerCase{"cancel", PortalScreenshotOutcome::Cancelled, false},
+                    AnswerCase{"refuse", PortalScreenshotOutcome::Refused, false},
+                    AnswerCase{"error", PortalScreenshotOutcome::Refused, true}));
+
+// A portal that takes the call and never answers (a stopped process): the
+// notice shows once the answer is late, and giving up there ends the wait at
+// once, long before the time limit, asked for the window's picker or not.
+TEST_F(PortalScreenshotTest, AFrozenPortalShowsTheNoticeAndTheUserCanGiveUp) {
+    auto portal = Portal(QStringLiteral("frozen"));
+    for (const bool interactive : {false, true}) {
+        RecordingNotice notice(true);
+        QElapsedTimer waited;
+        waited.start();
+        const PortalScreenshot shot = TakePortalScreenshot({interactive, 60s, &notice});
+        EXPECT_EQ(shot.outcome, PortalScreenshotOutcome::Cancelled) << interactive;
+        EXPECT_LT(waited.elapsed(), 30000) << interactive;
+        EXPECT_EQ(notice.shows, 1) << interactive;
+        EXPECT_EQ(notice.hides, 1) << interactive;
+    }
+}
+
+// Without a notice (the command line) a frozen portal ends at the time limit,
+// the version query for the picker included.
+TEST_F(PortalScreenshotTest, AFrozenPortalTimesOutWithoutANotice) {
+    auto portal = Portal(QStringLiteral("frozen"));
+    for (const bool interactive : {false, true}) {
+        const PortalScreenshot shot = TakePortalScreenshot({interactive, 400ms});
+        EXPECT_EQ(shot.outcome, PortalScreenshotOutcome::TimedOut) << interactive;
+        EXPECT_TRUE(shot.detail.contains(QStringLiteral("0.4 seconds"))) << shot.detail.toStdString();
+    }
+}
+
+// A slow answer shows the notice and still brings the picture; while the
+// desktop's picker asks the user, the notice does not show at all.
+TEST_F(PortalScreenshotTest, ASlowAnswerStillCountsAndThePickerIsNotInterrupted) {
+    auto portal = Portal(QStringLiteral("picture"), {QStringLiteral("--delay"), QStringLiteral("1800")});
+    for (const bool interactive : {false, true}) {
+        RecordingNotice notice(false);
+        const PortalScreenshot shot = TakePortalScreenshot({interactive, 20s, &notice});
+        ASSERT_EQ(shot.outcome, PortalScreenshotOutcome::Taken) << interactive;
+        QFile::remove(shot.file);
+        EXPECT_EQ(notice.shows, interactive ? 0 : 1) << interactive;
+        EXPECT_EQ(notice.hides, notice.shows) << interactive;
+    }
+}
 
 TEST_F(PortalScreenshotTest, WithoutAPortalSaysSo) {
     const PortalScreenshot shot = TakePortalScreenshot({false, 10s});

@@ -6,7 +6,7 @@
 //     interface only when some backend provides Access, and the wlroots
 //     backend does not.
 //
-//   qsc-stand-in-portal screenshot BEHAVIOUR [--version N] [--file PATH] [--log PATH]
+//   qsc-stand-in-portal screenshot BEHAVIOUR [--version N] [--file PATH] [--log PATH] [--delay MS]
 //     Serves org.freedesktop.portal.Desktop's Screenshot interface and its
 //     Request objects, the way xdg-desktop-portal does, for the cases a
 //     headless compositor cannot produce (a user who cancels, a picker):
@@ -16,6 +16,9 @@
 //       refuse    answers 2 (the desktop refused or failed)
 //       silent    never answers; the log records the Request's Close
 //       error     the call itself fails with org.freedesktop.portal.Error.Failed
+//       frozen    takes calls and answers none of them, not even the version
+//                 (a portal process that was stopped)
+//     --delay MS: how long after the call the Response comes (50 ms by default).
 //     Every call appends one line to the log: "Screenshot interactive=B token=T".
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -66,6 +69,7 @@ struct Behaviour {
     QString file;
     QString log;
     uint version = 2;
+    int delayMs = 50;
 };
 
 // org.freedesktop.portal.Screenshot and the Request objects it hands out.
@@ -85,7 +89,12 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const QString interface = message.interface();
         const QString member = message.member();
+        const bool frozen = behaviour_.mode == QLatin1String("frozen");
         if (interface == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get")) {
+            if (frozen) {
+                message.setDelayedReply(true);
+                return true;
+            }
             const QStringList args{message.arguments().value(0).toString(), message.arguments().value(1).toString()};
             if (args[0] != QLatin1String("org.freedesktop.portal.Screenshot") || args[1] != QLatin1String("version")) {
                 connection.send(message.createErrorReply(QDBusError::UnknownProperty, QStringLiteral("no such property")));
@@ -100,6 +109,11 @@ public:
             return true;
         }
         if (interface == QLatin1String("org.freedesktop.portal.Screenshot") && member == QLatin1String("Screenshot")) {
+            if (frozen) {
+                AppendLog(behaviour_.log, QStringLiteral("Screenshot unanswered"));
+                message.setDelayedReply(true);
+                return true;
+            }
             Answer(message, connection);
             return true;
         }
@@ -142,7 +156,7 @@ private:
         }
         // The answer comes a little later, as from a real desktop, and only to the caller.
         const QString destination = message.service();
-        QTimer::singleShot(50, [connection, destination, requestPath, response, results]() {
+        QTimer::singleShot(behaviour_.delayMs, [connection, destination, requestPath, response, results]() {
             QDBusMessage signal = QDBusMessage::createTargetedSignal(
                 destination, requestPath, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             signal << response << results;
@@ -170,7 +184,7 @@ int main(int argc, char** argv) {
         return application.exec();
     }
     if (args.value(1) != QLatin1String("screenshot") || args.size() < 3) {
-        std::fprintf(stderr, "usage: qsc-stand-in-portal access | screenshot BEHAVIOUR [--version N] [--file PATH] [--log PATH]\n");
+        std::fprintf(stderr, "usage: qsc-stand-in-portal access | screenshot BEHAVIOUR [--version N] [--file PATH] [--log PATH] [--delay MS]\n");
         return 2;
     }
     Behaviour behaviour;
@@ -179,6 +193,7 @@ int main(int argc, char** argv) {
         if (args[i] == QLatin1String("--version")) behaviour.version = args[i + 1].toUInt();
         else if (args[i] == QLatin1String("--file")) behaviour.file = args[i + 1];
         else if (args[i] == QLatin1String("--log")) behaviour.log = args[i + 1];
+        else if (args[i] == QLatin1String("--delay")) behaviour.delayMs = args[i + 1].toInt();
     }
     static ScreenshotFrontend frontend(behaviour);
     bus.registerVirtualObject(kPortalPath, &frontend, QDBusConnection::VirtualObjectRegisterOption::SubPath);

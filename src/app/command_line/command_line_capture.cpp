@@ -21,6 +21,7 @@
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/command_line_text.h"
 #include "app/command_line/pictures_folder.h"
+#include "app/command_line/portal_grabs.h"
 #include "app/picture_files.h"
 #include "app/shutter_sound_file.h"
 #include "app/translations.h"
@@ -28,10 +29,12 @@
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "capture/grab_failure.h"
+#include "capture/portal_grabber.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
 #include "platform/image_io/png_encoder.h"
 #include "platform/raster/geometry.h"
+#include "platform/session_kind.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
 #include "platform/sound/sound_player.h"
@@ -74,17 +77,21 @@ Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const Co
     case CaptureMode::Area:
         return CaptureDesktopArea(request.area, request.pointer);
     case CaptureMode::InteractiveArea: {
-        const std::optional<Picture> picture = windowParts.selectArea(playShutterSound);
-        if (!picture)
-            return FailedCapture(CommandLineText(
-                QT_TRANSLATE_NOOP("qsc::CommandLine", "the area selection was cancelled; nothing was written")));
-        if (picture->PixelWidth() <= 0 || picture->PixelHeight() <= 0)
-            return FailedCapture(CommandLineText(
-                QT_TRANSLATE_NOOP("qsc::CommandLine", "the selected area is empty; nothing was written")));
-        return Capture{*picture, ExitStatus::Success, QString()};
+        const Picture frozen = GrabWholeDesktop();
+        if (GrabFailed(frozen)) return FailedCapture(GrabFailureText());
+        return SelectedArea(windowParts.selectArea(frozen, playShutterSound));
     }
     }
     return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
+}
+
+// The same through the desktop portal, on a Wayland desktop.
+Capture CaptureFromPortal(const CaptureRequest& request, const CommandLineWindowParts& windowParts,
+                          const std::function<void()>& playShutterSound) {
+    PortalGrabber portal;
+    return CaptureThroughPortal(request, portal, [&windowParts, &playShutterSound](const Picture& frozen) {
+        return windowParts.selectArea(frozen, playShutterSound);
+    });
 }
 
 // Hands the picture as PNG to the clipboard's keeper.
@@ -119,9 +126,16 @@ bool NeedsWindowSystem(const CaptureRequest& request) {
 }
 
 int RunCapture(const CaptureRequest& request, char* programPath, const CommandLineWindowParts& windowParts) {
-    if (const std::string problem = DisplayProblem(); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-        return Status(ExitStatus::BadArguments);
+    // On a Wayland desktop the screen is read through the desktop portal,
+    // whatever X server (XWayland) may be there too: its root window holds
+    // none of the native windows' pixels.
+    const SessionFacts session = ReadSessionFacts();
+    const bool throughPortal = CapturesThroughPortal(session);
+    if (!throughPortal) {
+        if (const std::string problem = DisplayProblem(); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return Status(ExitStatus::BadArguments);
+        }
     }
     if (IsStandardOutput(request.output) && isatty(STDOUT_FILENO))
         return Fail(ExitStatus::BadArguments,
@@ -157,7 +171,17 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     char* applicationArgv[] = {programPath, nullptr};
     std::unique_ptr<QCoreApplication> application;
     if (request.mode == CaptureMode::InteractiveArea) {
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The selection shows on X11, or as a native Wayland window where the
+        // picture comes from the portal (X11 through XWayland otherwise).
+        const QByteArray platform =
+            throughPortal ? StartPlatform(session, WaylandPluginInstalled()) : QByteArrayLiteral("xcb");
+        if (session.qpaPlatform.isEmpty()) setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+        if (throughPortal && platform == "xcb") {
+            if (const std::string problem = DisplayProblem(); !problem.empty()) {
+                std::fprintf(stderr, "%s\n", problem.c_str());
+                return Status(ExitStatus::BadArguments);
+            }
+        }
         application = windowParts.makeApplication(applicationArgc, applicationArgv);
     } else {
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
@@ -165,7 +189,10 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     QCoreApplication::setApplicationName(QStringLiteral("QuenvarisScreenCapture"));
     InstallTranslations(*application);
 
-    if (ReadPrimaryScreen().width <= 0)
+    if (throughPortal) {
+        if (const QString refusal = PortalRefusal(request); !refusal.isEmpty()) return Fail(ExitStatus::Failed, refusal);
+    }
+    if (!throughPortal && ReadPrimaryScreen().width <= 0)
         return Fail(
             ExitStatus::BadArguments,
             CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "no display found: there is no screen to capture")));
@@ -200,14 +227,16 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
                     kSoundLatency;
     };
     QString error;
-    if (request.mode == CaptureMode::Desktop && !request.toClipboard && SavesScreenInStrips(request.output)) {
+    if (!throughPortal && request.mode == CaptureMode::Desktop && !request.toClipboard &&
+        SavesScreenInStrips(request.output)) {
         // The whole screen into a bitmap or PNG file goes strip by strip from
         // the screen into the file, never holding a whole screen.
         playShutterSound();
         error = request.pointer ? SaveDesktopFileWithPointer(target(), whenTaken)
                                 : SaveScreenInStrips(target(), whenTaken);
     } else {
-        const Capture capture = CaptureOnce(request, monitor, windowParts, playShutterSound);
+        const Capture capture = throughPortal ? CaptureFromPortal(request, windowParts, playShutterSound)
+                                              : CaptureOnce(request, monitor, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
         if (writesFile) error = windowParts.writeCapture(capture.picture, target(), whenTaken);

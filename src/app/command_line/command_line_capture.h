@@ -23,7 +23,7 @@ namespace qsc {
 // passes them.
 struct CommandLineWindowParts {
     std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv);
-    std::optional<Picture> (*selectArea)(const std::function<void()>& playShutterSound);
+    std::optional<Picture> (*selectArea)(const Picture& frozen, const std::function<void()>& playShutterSound);
     QString (*writeCapture)(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 };
 

@@ -43,15 +43,7 @@ Rect DesktopRect() { return GetWindowRect(GetDesktopWindow()); }
 Capture CaptureDesktopArea(const Rect& area, bool pointer) {
     const Rect desktop = DesktopRect();
     const Rect cut = Intersect(area, desktop);
-    if (cut.IsEmpty())
-        return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine",
-                                                               "the area %1,%2,%3,%4 lies outside the screen (%5x%6)"))
-                                 .arg(area.left)
-                                 .arg(area.top)
-                                 .arg(area.Width())
-                                 .arg(area.Height())
-                                 .arg(desktop.Width())
-                                 .arg(desktop.Height()));
+    if (cut.IsEmpty()) return FailedCapture(AreaOutsideText(area, desktop.Width(), desktop.Height()));
     return GrabDesktopRect(cut, pointer);
 }
 
@@ -114,6 +106,27 @@ QString NoSuchMonitorText(int number, const std::vector<Monitor>& monitors) {
             .arg(which);
     return CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "there is no monitor %1; the monitors are: %2"))
         .arg(which, listed.join(QStringLiteral(", ")));
+}
+
+QString AreaOutsideText(const Rect& area, int32_t screenWidth, int32_t screenHeight) {
+    return CommandLineText(
+               QT_TRANSLATE_NOOP("qsc::CommandLine", "the area %1,%2,%3,%4 lies outside the screen (%5x%6)"))
+        .arg(area.left)
+        .arg(area.top)
+        .arg(area.Width())
+        .arg(area.Height())
+        .arg(screenWidth)
+        .arg(screenHeight);
+}
+
+Capture SelectedArea(const std::optional<Picture>& selected) {
+    if (!selected)
+        return FailedCapture(CommandLineText(
+            QT_TRANSLATE_NOOP("qsc::CommandLine", "the area selection was cancelled; nothing was written")));
+    if (selected->PixelWidth() <= 0 || selected->PixelHeight() <= 0)
+        return FailedCapture(
+            CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "the selected area is empty; nothing was written")));
+    return Capture{*selected, ExitStatus::Success, QString()};
 }
 
 QString PointerUnreadableText() {

@@ -41,4 +41,10 @@ QString NoSuchMonitorText(int number, const std::vector<Monitor>& monitors);
 // The text that says the pointer's picture cannot be had.
 QString PointerUnreadableText();
 
+// "the area X,Y,W,H lies outside the screen (WxH)".
+QString AreaOutsideText(const Rect& area, int32_t screenWidth, int32_t screenHeight);
+// What the interactive selection gave: the picture, or why there is none
+// (cancelled, or an empty rectangle).
+Capture SelectedArea(const std::optional<Picture>& selected);
+
 }  // namespace qsc

@@ -239,6 +239,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                                 "\nExit status: 0 the picture was written; 1 the capture or the write failed, or the\n"
                                 "area selection was cancelled; 2 bad arguments or no display.\n"))
                 .arg(QLatin1String(kProgramName));
+        text += CommandLineText(QT_TRANSLATE_NOOP(
+            "qsc::CommandLine",
+            "\nOn a Wayland desktop the pictures come from the desktop portal (xdg-desktop-portal), in the\n"
+            "outputs' device pixels: --desktop and --area work as above, --window lets you choose the window\n"
+            "in the desktop's own picker where it has one; --screen and --pointer are not available there.\n"));
         return Text(text);
     }
     if (parser.isSet(versionOption)) return Text(QStringLiteral("%1 %2\n").arg(QLatin1String(kProgramName), version));

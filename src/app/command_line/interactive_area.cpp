@@ -7,7 +7,6 @@
 #include "app/area_capture_host.h"
 #include "app/frm_capture_rectangle.h"
 #include "app/test_state_reporter.h"
-#include "capture/capture_windows.h"
 
 namespace qsc {
 
@@ -49,16 +48,16 @@ private:
 
 }  // namespace
 
-std::optional<Picture> SelectAreaOnFrozenScreen(const std::function<void()>& playShutterSound) {
+std::optional<Picture> SelectAreaOnFrozenScreen(const Picture& frozen, const std::function<void()>& playShutterSound) {
     QEventLoop loop;
     CommandLineAreaHost host(loop, playShutterSound);
     frmCaptureRectangle overlay(host);
-    overlay.SetPicture(GrabWholeDesktop());
+    overlay.SetPicture(frozen);
     overlay.show();
     overlay.raise();
     overlay.activateWindow();
-    // The overlay takes the keyboard once the X server shows it (Escape
-    // reaches it only through that grab): waited for here.
+    // The overlay takes the keyboard once the window system shows it (on X11
+    // Escape reaches it only through that grab): waited for here.
     QElapsedTimer waited;
     waited.start();
     while (overlay.windowHandle() != nullptr && !overlay.windowHandle()->isExposed() &&

@@ -9,9 +9,10 @@
 
 namespace qsc {
 
-// Needs a QApplication. Shows the overlay until the user releases a button
-// (the picture of the dragged rectangle; playShutterSound runs then, as in
-// the main window's capture) or cancels (nullopt).
-std::optional<Picture> SelectAreaOnFrozenScreen(const std::function<void()>& playShutterSound);
+// Needs a QApplication. Shows the overlay over frozen (the whole desktop,
+// taken just before) until the user releases a button (the picture of the
+// dragged rectangle; playShutterSound runs then, as in the main window's
+// capture) or cancels (nullopt).
+std::optional<Picture> SelectAreaOnFrozenScreen(const Picture& frozen, const std::function<void()>& playShutterSound);
 
 }  // namespace qsc

@@ -6,8 +6,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "platform/portal/request_path.h"
 
@@ -38,7 +36,7 @@ bool MeansNoService(const QDBusError& error) {
 class PortalResponseCatcher : public QObject {
     Q_OBJECT
 public:
-    PortalResponseCatcher(QDBusConnection bus, QEventLoop& loop) : bus_(std::move(bus)), loop_(loop) {}
+    PortalResponseCatcher(QDBusConnection bus, PortalWait& wait) : bus_(std::move(bus)), wait_(wait) {}
     ~PortalResponseCatcher() override { Forget(); }
 
     bool Listen(const QString& path) {
@@ -58,7 +56,7 @@ public slots:
         answered_ = true;
         code_ = code;
         results_ = results;
-        loop_.quit();
+        wait_.Wake();
     }
 
 private:
@@ -70,14 +68,15 @@ private:
     }
 
     QDBusConnection bus_;
-    QEventLoop& loop_;
+    PortalWait& wait_;
     QString path_;
     bool answered_ = false;
     uint code_ = 2;
     QVariantMap results_;
 };
 
-PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, std::chrono::milliseconds timeout) {
+PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, PortalWait& wait,
+                                WhileAnswering whileAnswering) {
     PortalResponse response;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -86,19 +85,13 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
         return response;
     }
 
-    QEventLoop loop;
-    PortalResponseCatcher catcher(bus, loop);
+    PortalResponseCatcher catcher(bus, wait);
     // Listen where the answer will come before asking, so it cannot be missed.
     catcher.Listen(RequestPathFor(bus.baseService(), token));
 
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(timeout);
-
-    QDBusPendingCallWatcher watcher(bus.asyncCall(call, static_cast<int>(timeout.count())));
+    QDBusPendingCallWatcher watcher(bus.asyncCall(call, kNoBusTimeout));
     bool callFailed = false;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, wait.Context(), [&] {
         QDBusPendingReply<QDBusObjectPath> reply = watcher;
         if (reply.isError()) {
             callFailed = true;
@@ -106,15 +99,17 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
             response.status = MeansNoService(error) ? PortalResponse::Status::NoService
                                                     : PortalResponse::Status::CallFailed;
             response.error = error.message().isEmpty() ? error.name() : error.message();
-            loop.quit();
+            wait.Wake();
             return;
         }
+        // The portal has the request: what comes now may be the desktop's
+        // own dialog, which the user answers at leisure.
+        if (whileAnswering == WhileAnswering::DesktopAsks) wait.StopNotice();
         // Portals older than the handle_token convention choose another path.
         catcher.Listen(reply.value().path());
     });
 
-    if (!catcher.Answered()) loop.exec();
-
+    const PortalWait::End end = wait.Wait();
     if (catcher.Answered()) {
         response.status = PortalResponse::Status::Answered;
         response.code = catcher.Code();
@@ -123,15 +118,24 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
         return response;
     }
     if (callFailed) return response;
-    // Neither an answer nor a failed call: the deadline passed.
-    response.status = PortalResponse::Status::TimedOut;
-    response.error = QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
-                         .arg(static_cast<double>(timeout.count()) / 1000.0);
-    // Tell the portal to give up, so no dialog stays behind.
-    QDBusMessage close = QDBusMessage::createMethodCall(kPortalService, catcher.Path(), kRequestInterface,
-                                                        QStringLiteral("Close"));
-    close.setDelayedReply(false);
-    bus.call(close, QDBus::NoBlock);
+    if (end == PortalWait::End::Cancelled) {
+        response.status = PortalResponse::Status::Cancelled;
+        response.error.clear();
+    } else {
+        // Neither an answer nor a failed call: the time is up.
+        response.status = PortalResponse::Status::TimedOut;
+        response.error =
+            QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
+                .arg(static_cast<double>(wait.Timeout().count()) / 1000.0);
+    }
+    // Tell the portal to give up, so no dialog stays behind. The catcher
+    // stops listening when it goes, so a late answer reaches nobody.
+    if (!catcher.Path().isEmpty()) {
+        QDBusMessage close = QDBusMessage::createMethodCall(kPortalService, catcher.Path(), kRequestInterface,
+                                                            QStringLiteral("Close"));
+        close.setDelayedReply(false);
+        bus.call(close, QDBus::NoBlock);
+    }
     return response;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // One request to the desktop portal over the session bus: the method call,
 // then the Request object's Response signal. The wait runs the event loop, so
-// the interface stays alive; after the timeout the request is closed.
+// the interface stays alive; when the time is up or the user gives up, the
+// request is closed and an answer that comes later is ignored.
 #include <QDBusMessage>
 #include <QString>
 #include <QVariantMap>
 
-#include <chrono>
+#include "platform/portal/portal_wait.h"
 
 namespace qsc {
 
@@ -16,6 +17,7 @@ struct PortalResponse {
         NoService,  // no session bus, or nothing on it serves the call
         CallFailed, // the portal refused the call itself: see error
         TimedOut,   // no answer in time; the request was closed
+        Cancelled,  // the user gave up waiting; the request was closed
     };
     Status status = Status::NoService;
     uint code = 2;         // 0 success, 1 cancelled by the user, 2 other
@@ -23,9 +25,13 @@ struct PortalResponse {
     QString error;         // what went wrong, for the information box
 };
 
+// Once the portal has taken the call, whether the slow-answer notice may
+// still show: not while the desktop's own dialog asks the user.
+enum class WhileAnswering { NoticeMayShow, DesktopAsks };
+
 // Sends the call (whose options must carry handle_token = token) and waits
-// for its Response, at most `timeout` in all.
-PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token,
-                                std::chrono::milliseconds timeout);
+// for its Response within the wait's time.
+PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, PortalWait& wait,
+                                WhileAnswering whileAnswering);
 
 }  // namespace qsc

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QUrl>
+
+#include <optional>
 
 #include "platform/portal/portal_request.h"
 #include "platform/portal/request_path.h"
@@ -21,9 +25,46 @@ PortalScreenshot Failure(PortalScreenshotOutcome outcome, const QString& detail)
     return PortalScreenshot{outcome, QString(), detail};
 }
 
+// The Screenshot interface's version, read within the wait: 0 when there is
+// no portal, nothing when the wait ended first.
+std::optional<uint> ReadVersion(PortalWait& wait) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return 0u;
+    QDBusMessage get = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kScreenshotInterface << QStringLiteral("version");
+    QDBusPendingCallWatcher watcher(bus.asyncCall(get, kNoBusTimeout));
+    std::optional<uint> version;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, wait.Context(), [&] {
+        const QDBusPendingReply<QDBusVariant> reply = watcher;
+        version = reply.isError() ? 0u : reply.value().variant().toUInt();
+        wait.Wake();
+    });
+    wait.Wait();
+    return version;
+}
+
+// How the wait ended, when it ended before an answer.
+PortalScreenshot Unanswered(PortalWait& wait) {
+    if (wait.Wait() == PortalWait::End::Cancelled) return Failure(PortalScreenshotOutcome::Cancelled, QString());
+    return Failure(PortalScreenshotOutcome::TimedOut,
+                   QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
+                       .arg(static_cast<double>(wait.Timeout().count()) / 1000.0));
+}
+
 }  // namespace
 
 PortalScreenshot TakePortalScreenshot(const PortalScreenshotOptions& options) {
+    PortalWait wait(options.timeout, options.notice);
+    if (options.interactive) {
+        // Older portals ignore the interactive option and would take the
+        // whole screen in place of the user's choice: asked first.
+        const std::optional<uint> version = ReadVersion(wait);
+        if (!version) return Unanswered(wait);
+        if (*version == 0) return Failure(PortalScreenshotOutcome::NoPortal, QString());
+        if (*version < kInteractiveScreenshotVersion) return Failure(PortalScreenshotOutcome::NoPicker, QString());
+    }
     const QString token = NewHandleToken();
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kScreenshotInterface,
                                                        QStringLiteral("Screenshot"));
@@ -33,7 +74,8 @@ PortalScreenshot TakePortalScreenshot(const PortalScreenshotOptions& options) {
     callOptions.insert(QStringLiteral("modal"), true);
     call << QString() << callOptions;  // no parent window to name
 
-    const PortalResponse response = RunPortalRequest(call, token, options.timeout);
+    const PortalResponse response = RunPortalRequest(
+        call, token, wait, options.interactive ? WhileAnswering::DesktopAsks : WhileAnswering::NoticeMayShow);
     switch (response.status) {
         case PortalResponse::Status::NoService:
             return Failure(PortalScreenshotOutcome::NoPortal, response.error);
@@ -41,14 +83,16 @@ PortalScreenshot TakePortalScreenshot(const PortalScreenshotOptions& options) {
             return Failure(PortalScreenshotOutcome::Refused, response.error);
         case PortalResponse::Status::TimedOut:
             return Failure(PortalScreenshotOutcome::TimedOut, response.error);
+        case PortalResponse::Status::Cancelled:
+            return Failure(PortalScreenshotOutcome::Cancelled, QString());
         case PortalResponse::Status::Answered:
             break;
     }
     if (response.code == 1) return Failure(PortalScreenshotOutcome::Cancelled, QString());
-    if (response.code != 0)
-        return Failure(PortalScreenshotOutcome::Refused,
-                       QCoreApplication::translate("qsc::Capture", "The desktop did not take the picture (answer %1).")
-                           .arg(response.code));
+    // The portal's other answer says only that the desktop did not take it
+    // (a picker that went or was not there, a backend that failed): the
+    // caller says what that means for the capture asked.
+    if (response.code != 0) return Failure(PortalScreenshotOutcome::Refused, QString());
     const QString uri = response.results.value(QStringLiteral("uri")).toString();
     const QUrl url(uri);
     if (!url.isLocalFile())
@@ -60,16 +104,9 @@ PortalScreenshot TakePortalScreenshot(const PortalScreenshotOptions& options) {
 }
 
 uint PortalScreenshotVersion() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return 0;
-    QDBusMessage get = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
-    get << kScreenshotInterface << QStringLiteral("version");
-    // A short wait that keeps the interface alive; a portal that is there answers at once.
-    const QDBusMessage reply = bus.call(get, QDBus::BlockWithGui, 5000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return 0;
-    return reply.arguments().first().value<QDBusVariant>().variant().toUInt();
+    // A portal that is there answers at once.
+    PortalWait wait(std::chrono::seconds(5), nullptr);
+    return ReadVersion(wait).value_or(0u);
 }
 
 }  // namespace qsc
