@@ -4,12 +4,17 @@
 # through swaybg, a private D-Bus session bus, pipewire, xdg-desktop-portal
 # and its wlroots backend. Writes DIR/env with the variables a client needs
 # (WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR, ...) and
-# DIR/background.png, the picture the output shows pixel for pixel.
+# DIR/background.png, the picture the output shows pixel for pixel at scale 1,
+# and DIR/shown.png, what the output shows (grim's picture of it) at any scale.
 #
-#   wayland-session.sh start DIR --stand-in PATH [--size WxH]
+#   wayland-session.sh start DIR --stand-in PATH [--size WxH] [--scale N]
 #   wayland-session.sh stop DIR
 #   wayland-session.sh portal-stop DIR     (stops xdg-desktop-portal only)
 #   wayland-session.sh portal-start DIR    (starts it again)
+#   wayland-session.sh portal-freeze DIR   (stops the portal's process, as a hung one: SIGSTOP)
+#   wayland-session.sh portal-thaw DIR     (lets it go on: SIGCONT)
+#
+# --size is the output's size in device pixels; --scale its scale factor.
 #
 # PATH is the qsc-stand-in-portal program: xdg-desktop-portal offers its
 # Screenshot interface only when some backend implements the Access dialog,
@@ -82,15 +87,19 @@ case "$action" in
     stop) stop_session; exit 0 ;;
     portal-stop) load_env; stop_pids "$dir/portal.pid"; exit 0 ;;
     portal-start) load_env; start_portal; exit $? ;;
+    portal-freeze) kill -STOP "$(cat "$dir/portal.pid")"; exit $? ;;
+    portal-thaw) kill -CONT "$(cat "$dir/portal.pid")"; exit $? ;;
     start) ;;
     *) echo "unknown action $action" >&2; exit 2 ;;
 esac
 
 size=1280x800
+scale=1
 stand_in=""
 while [ $# -gt 0 ]; do
     case $1 in
         --size) size=$2; shift ;;
+        --scale) scale=$2; shift ;;
         --stand-in) stand_in=$2; shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -136,7 +145,7 @@ cp "$compositor/background.png" "$dir/background.png"
 cat >"$compositor/sway.conf" <<CONF
 xwayland disable
 default_border none
-output HEADLESS-1 resolution ${size} position 0,0 scale 1 bg $compositor/background.png center #000000
+output HEADLESS-1 resolution ${size} position 0,0 scale ${scale} bg $compositor/background.png center #000000
 CONF
 chown -R $nobody_uid:$nobody_gid "$compositor"
 chmod 755 "$compositor"
@@ -207,7 +216,9 @@ DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
 HOME=$HOME
 DISPLAY=
 QSC_WAYLAND_BACKGROUND=$dir/background.png
+QSC_WAYLAND_SHOWN=$dir/shown.png
 QSC_WAYLAND_SIZE=$size
+QSC_WAYLAND_SCALE=$scale
 QSC_WAYLAND_DIR=$dir
 ENV
 
@@ -233,13 +244,29 @@ done
 
 start_portal || { stop_session; exit 1; }
 
-# The output shows the background once swaybg has drawn it.
-for _ in $(seq 100); do
-    if grim "$dir/shown.png" 2>/dev/null &&
-        [ "$(/usr/bin/compare -metric AE "$dir/shown.png" "$dir/background.png" null: 2>&1)" = 0 ]; then
-        break
+# The output shows the background once swaybg has drawn it: at scale 1 the
+# picture itself, pixel for pixel; at other scales swaybg draws it scaled, and
+# what it shows is taken once two pictures of the output in a row agree and
+# show more than one colour. DIR/shown.png keeps what the output shows.
+shown=0
+for _ in $(seq 400); do
+    if grim "$dir/shown.png" 2>/dev/null; then
+        if [ "$scale" = 1 ]; then
+            [ "$(/usr/bin/compare -metric AE "$dir/shown.png" "$dir/background.png" null: 2>&1)" = 0 ] && shown=1
+        elif grim "$dir/again.png" 2>/dev/null &&
+            [ "$(/usr/bin/compare -metric AE "$dir/shown.png" "$dir/again.png" null: 2>&1)" = 0 ] &&
+            [ "$(/usr/bin/identify -format %k "$dir/shown.png")" -gt 1 ]; then
+            shown=1
+        fi
     fi
+    [ $shown = 1 ] && break
     sleep 0.05
 done
-rm -f "$dir/shown.png"
-echo "Wayland session on $WAYLAND_DISPLAY ($size), bus $DBUS_SESSION_BUS_ADDRESS"
+rm -f "$dir/again.png"
+if [ $shown = 0 ]; then
+    echo "the output never showed the background:" >&2
+    cat "$dir/sway.log" >&2
+    stop_session
+    exit 1
+fi
+echo "Wayland session on $WAYLAND_DISPLAY ($size at scale $scale), bus $DBUS_SESSION_BUS_ADDRESS"

@@ -1,6 +1,7 @@
 // Test main for tests that run against the private Wayland session started
 // by the Wayland CTest fixture (tests/support/wayland-session.sh). The
-// session's environment file is the one the build names for this program.
+// session's environment file is the one the build names for this program, or
+// QSC_SESSION_ENV_FILE's (another session: another scale).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +14,8 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    if (!qsc::test::LoadSessionEnvironment(QSC_X11_ENV_FILE)) {
+    const char* named = std::getenv("QSC_SESSION_ENV_FILE");
+    if (!qsc::test::LoadSessionEnvironment(named != nullptr ? named : QSC_X11_ENV_FILE)) {
         std::fprintf(stderr, "no Wayland test session (run through ctest, which starts it)\n");
         return 1;
     }

@@ -117,8 +117,12 @@ if [ $sound = 1 ] && command -v pulseaudio >/dev/null; then
     PULSE_SERVER=$pulse_server pactl set-default-sink nullsink >/dev/null 2>&1
 fi
 
+# An X11 session, whatever desktop the tests were started from: the program
+# reads the screen through the portal on a Wayland one.
 cat >"$dir/env" <<ENV
 DISPLAY=$display
+XDG_SESSION_TYPE=x11
+WAYLAND_DISPLAY=
 XDG_RUNTIME_DIR=$dir/runtime
 PULSE_SERVER=$pulse_server
 HOME=$dir/runtime

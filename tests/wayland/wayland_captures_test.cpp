@@ -1,10 +1,13 @@
 // The main window's captures as a native Wayland client of the headless
-// session, through the desktop portal: "Desktop" shows the output's known
-// background unscaled; "Rectangular Area" freezes the screen from one portal
-// screenshot, runs the same overlay over it (full screen on the output) and
-// "Save" writes exactly the chosen area; with the portal stopped a capture
-// shows one information box and leaves the preview and the mode alone;
-// "Active Window" never shows a wrong picture.
+// session, through the desktop portal, at the session's scale (1, and 2 in a
+// second session): "Desktop" shows and saves the output's device pixels;
+// "Rectangular Area" freezes the screen from one portal screenshot, runs the
+// same overlay over it (full screen on the output) and "Save" writes exactly
+// the chosen area; with the portal stopped a capture shows one information
+// box and leaves the preview and the mode alone; with the portal hung a small
+// window with Cancel shows within two seconds, Cancel brings the main window
+// back, and the answer that comes later changes nothing; "Active Window"
+// never shows a wrong picture.
 //
 // The headless compositor has no input devices, and sway gives clients no
 // pointer without one, so the overlay's drag comes as Qt mouse events to its
@@ -70,8 +73,35 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     poll->start(20);
 }
 
+// What the output shows, in its device pixels (grim's picture of it).
 QImage Background() {
-    return QImage(qEnvironmentVariable("QSC_WAYLAND_BACKGROUND")).convertToFormat(QImage::Format_RGB32);
+    return QImage(qEnvironmentVariable("QSC_WAYLAND_SHOWN")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Saves the window's picture through the Save dialog and reads the file back.
+QImage SavedPicture(frmMain& window) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved.bmp"));
+    AnswerNextModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window.SaveImage();
+    const DecodedImage saved = ReadImageFile(path);
+    if (!saved.error.isEmpty()) return QImage();
+    // A copy: the image reads the decoded bitmap in place, which goes here.
+    return BitmapAsImage(saved.bitmap, {}).convertToFormat(QImage::Format_RGB32).copy();
+}
+
+QWidget* VisibleWaitWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("PortalWaitWindow") && window->isVisible()) return window;
+    return nullptr;
 }
 
 QImage PictureImage(const Picture& picture) {
@@ -100,7 +130,9 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
         window_ = std::make_unique<frmMain>();
-        window_->UseGrabber(std::make_unique<PortalGrabber>());
+        // As the program does: the grabber shows the window's notice while
+        // the portal is late.
+        window_->UseGrabber(std::make_unique<PortalGrabber>(kPortalScreenshotTimeout, &window_->WaitNotice()));
         window_->show();
         ASSERT_TRUE(WaitFor([&] { return window_->isVisible() && window_->windowHandle()->isExposed(); }));
     }
@@ -112,7 +144,7 @@ protected:
     test::PortalTurn turn_;
 };
 
-TEST_F(WaylandCaptures, DesktopShowsTheBackgroundUnscaled) {
+TEST_F(WaylandCaptures, DesktopShowsAndSavesTheOutputsDevicePixels) {
     window_->SetCaptureSource(CaptureSource::Screen);
     window_->CaptureDesktop();
     ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
@@ -120,6 +152,10 @@ TEST_F(WaylandCaptures, DesktopShowsTheBackgroundUnscaled) {
     EXPECT_EQ(DifferentPixels(PictureImage(picture), Background()), 0);
     EXPECT_TRUE(window_->Preview()->isVisible());
     EXPECT_EQ(Mode(), QStringLiteral("1"));
+    // Save writes the output's pixels, no more: at scale 2 nothing is padded.
+    const QImage saved = SavedPicture(*window_);
+    EXPECT_EQ(saved.size(), Background().size());
+    EXPECT_EQ(DifferentPixels(saved, Background()), 0);
 }
 
 TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea) {
@@ -128,8 +164,9 @@ TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea)
     frmCaptureRectangle* overlay = window_->CaptureOverlay();
     ASSERT_NE(overlay, nullptr);
     const QSize output = Background().size();
-    ASSERT_TRUE(WaitFor([&] { return overlay->isVisible() && overlay->size() == output; }))
-        << overlay->width() << "x" << overlay->height();
+    const qreal ratio = overlay->devicePixelRatioF();
+    ASSERT_TRUE(WaitFor([&] { return overlay->isVisible() && overlay->size() * ratio == output; }))
+        << overlay->width() << "x" << overlay->height() << " at " << ratio;
     // The overlay shows the frozen portal picture, not a live screen.
     EXPECT_EQ(DifferentPixels(PictureImage(overlay->GetPicture()), Background()), 0);
     RunEventsFor(200);
@@ -145,22 +182,11 @@ TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea)
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     ASSERT_TRUE(WaitFor([&] { return !overlay->isVisible() && window_->isVisible(); }));
 
-    const QRect area(from, QSize(to.x() - from.x(), to.y() - from.y()));
+    // The dragged rectangle, in the output's device pixels.
+    const QRect area(from * ratio, QSize(to.x() - from.x(), to.y() - from.y()) * ratio);
     const QImage expected = Background().copy(area);
     EXPECT_EQ(DifferentPixels(PictureImage(window_->Preview()->GetPicture()), expected), 0);
-
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("area.bmp"));
-    AnswerNextModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    window_->SaveImage();
-    const DecodedImage saved = ReadImageFile(path);
-    ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
-    EXPECT_EQ(DifferentPixels(BitmapAsImage(saved.bitmap, {}).convertToFormat(QImage::Format_RGB32), expected), 0);
+    EXPECT_EQ(DifferentPixels(SavedPicture(*window_), expected), 0);
 }
 
 TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing) {
@@ -196,6 +222,71 @@ TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing
     }
 }
 
+TEST_F(WaylandCaptures, WithThePortalHungTheUserCanGiveUpAndTheLateAnswerChangesNothing) {
+    window_->SetCaptureSource(CaptureSource::Screen);
+    window_->CaptureDesktop();
+    ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
+    const Picture before = window_->Preview()->GetPicture();
+    ASSERT_FALSE(before.IsEmpty());
+
+    window_->SetCaptureSource(CaptureSource::Screen);
+    SessionScript("portal-freeze");
+    struct Thaw {
+        ~Thaw() { SessionScript("portal-thaw"); }
+    } thaw;
+    // Any box that shows is counted and closed, for as long as this test runs.
+    int boxes = 0;
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&boxes] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || qobject_cast<QMessageBox*>(modal) == nullptr) return;
+        ++boxes;
+        modal->close();
+    });
+    boxWatch.start(20);
+    // Cancel as soon as the waiting window shows; it must show within two
+    // seconds of the capture's start, while the main window is hidden.
+    bool shownInTime = false;
+    bool mainHidden = false;
+    QElapsedTimer sinceStart;
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, [&, watch] {
+        QWidget* waiting = VisibleWaitWindow();
+        if (waiting == nullptr) return;
+        watch->stop();
+        watch->deleteLater();
+        shownInTime = sinceStart.elapsed() < 2000;
+        mainHidden = !window_->isVisible();
+        auto* dialog = qobject_cast<QDialog*>(waiting);
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+    watch->start(20);
+    sinceStart.start();
+    window_->CaptureDesktop();
+    EXPECT_TRUE(shownInTime) << sinceStart.elapsed() << " ms";
+    EXPECT_TRUE(mainHidden);
+    EXPECT_LT(sinceStart.elapsed(), 10000);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(VisibleWaitWindow(), nullptr);
+    // Giving up is no fault: no box, and the preview keeps its picture.
+    RunEventsFor(100);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(window_->Preview()->GetPicture().SharesWith(before));
+    EXPECT_EQ(Mode(), QStringLiteral("1"));
+
+    // The portal wakes and answers the request that was given up: nothing changes.
+    SessionScript("portal-thaw");
+    RunEventsFor(1500);
+    EXPECT_TRUE(window_->Preview()->GetPicture().SharesWith(before));
+    EXPECT_EQ(boxes, 0);
+    // And the next capture works as before.
+    window_->CaptureDesktop();
+    ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
+    EXPECT_FALSE(window_->Preview()->GetPicture().SharesWith(before));
+    EXPECT_EQ(DifferentPixels(PictureImage(window_->Preview()->GetPicture()), Background()), 0);
+}
+
 TEST_F(WaylandCaptures, ActiveWindowShowsNoWrongPicture) {
     // The wlroots backend offers the interactive screenshot but its picker
     // needs a pointer this session has not: the desktop refuses, and the
@@ -205,13 +296,17 @@ TEST_F(WaylandCaptures, ActiveWindowShowsNoWrongPicture) {
     ASSERT_TRUE(WaitFor([&] { return window_->isVisible(); }));
     const Picture before = window_->Preview()->GetPicture();
     int boxes = 0;
+    QString text;
     AnswerNextModal([&](QWidget* modal) {
         ++boxes;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
         modal->close();
     });
     window_->CaptureActiveWindow();
     RunEventsFor(100);
     EXPECT_EQ(boxes, 1);
+    // In words, without the portal's raw answer code.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No window was chosen"))) << text.toStdString();
     EXPECT_TRUE(window_->Preview()->GetPicture().SharesWith(before));
     EXPECT_TRUE(window_->isVisible());
 }
