@@ -15,10 +15,10 @@ SkinButton::SkinButton(QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FF
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The control takes the focus by Tab and by click.
     setFocusPolicy(Qt::StrongFocus);
+    ConnectHoverSources();
 }
 
-// The control's end: its message interception stops here (skin_button_hover.cpp).
-SkinButton::~SkinButton() { hooks_.DetachAllHooks(); }
+SkinButton::~SkinButton() = default;
 
 namespace {
 
@@ -147,7 +147,7 @@ void SkinButton::SetToolTipText(const QString& sToolTipText) {
         // the text over and leaves the container's text empty). Without
         // tracking (in a designer) there is no hand-over: the text stays the
         // control's own and is stored with it.
-        if (state_.CanTrackMouse) {
+        if (TracksHover()) {
             SetContainerToolTipText(sToolTipText);
             if (state_.MouseInside) ShowTip();
         }

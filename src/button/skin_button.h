@@ -14,8 +14,6 @@
 #include "button/property_bag.h"
 #include "button/skin_button_properties.h"
 #include "capture/picture.h"
-#include "platform/hooks/hook_table.h"
-#include "platform/hooks/hooked_message_sink.h"
 #include "platform/raster/surface.h"
 
 namespace qsc {
@@ -23,7 +21,7 @@ namespace qsc {
 class AboutPanel;
 class TooltipWindow;
 
-class SkinButton : public QWidget, public HookedMessageSink {
+class SkinButton : public QWidget {
     Q_OBJECT
 
 public:
@@ -173,12 +171,6 @@ private:
     // --- Input, hover tracking and the control's own tooltip ---------------
     // (skin_button_input.cpp, skin_button_hover.cpp, skin_button_tooltip.cpp)
 public:
-    // The intercepted messages of the control's window, after the window's
-    // own handling: colour and theme changes repaint; the first pointer
-    // movement makes the control hot, raises MouseEnter and shows the tooltip;
-    // the leave notice makes it normal, hides the tooltip, raises MouseLeave.
-    void OnHookedMessage(bool bBefore, bool& bHandled, int32_t& lReturn, QWidget* lng_hWnd,
-                         int32_t& uMsg, intptr_t& wParam, intptr_t& lParam) override;
     // The ambient-change notice: "DisplayAsDefault" repaints.
     void AmbientChanged(const QString& name);
     // The container's side of the ambient properties (each sends the notice).
@@ -188,8 +180,9 @@ public:
     // (Escape) button: those keys then reach it as access keys.
     void SetContainerDefault(bool isDefault);
     void SetContainerCancel(bool isCancel);
-    // The interception table of the control (its own window, once set up).
-    const HookTable& Hooks() const { return hooks_; }
+    // Hover, its look and events, the tooltip from hovering and the repaint
+    // on colour and style changes run at run time, not in a form designer.
+    bool TracksHover() const { return ambient_.UserMode; }
     // The tooltip window while the pointer is over the control, else null.
     TooltipWindow* TipWindow() const;
 
@@ -209,6 +202,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Hover (skin_button_hover.cpp).
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The run time's notices, by their names.
@@ -222,14 +220,16 @@ private:
     // Registers the caption's access key (and Enter/Escape when default or
     // cancel button) as the control's shortcuts.
     void UpdateAccessKeys();
-    // Set-up of hover tracking and interception at the end of reading the
-    // settings (user mode only); teardown at destruction.
-    void SetUpHoverTracking();
-    void RequestLeaveNotice();
+    // The sources of hover and colour changes, connected once at creation.
+    void ConnectHoverSources();
+    // The pointer came over the control: hot look, MouseEnter, tooltip.
+    void PointerArrived();
+    // The pointer left it, or it was hidden under the pointer: normal look,
+    // no tooltip, MouseLeave.
+    void PointerLeft();
     void ShowTip();
     void HideTip();
 
-    HookTable hooks_;
     QPointer<TooltipWindow> tipWindow_;
     std::vector<int> accessKeyIds_;
     bool containerDefault_ = false;

@@ -1,77 +1,76 @@
-// SkinButton's hover tracking: the interception of its own window's messages
-// (set up at the end of reading the settings, at run time only, and undone at
-// destruction) and what the four watched messages do.
+// SkinButton's hover: the pointer's arrival makes the control hot, raises
+// MouseEnter and shows its tooltip; its departure (or the control's hiding
+// while the pointer is over it) makes it normal, hides the tooltip and raises
+// MouseLeave; colour and style changes repaint. All of it from Qt's own
+// events, after the widget's own handling, and only at run time (not while a
+// form designer holds the control) and, for arrivals, while it is enabled.
+#include <QEnterEvent>
+#include <QMouseEvent>
+
 #include "button/skin_button.h"
-#include "platform/hooks/window_messages.h"
-#include "platform/leave_tracking/service_registry.h"
-#include "platform/leave_tracking/track_mouse_event.h"
+#include "platform/system_colors.h"
 
 namespace qsc {
 
-void SkinButton::SetUpHoverTracking() {
+void SkinButton::ConnectHoverSources() {
+    // Qt reports a move without a button held only to a tracking widget: a
+    // move over the control that came without an arrival (the control was
+    // shown under a still pointer, or its leave was already reported) still
+    // makes it hot.
+    setMouseTracking(true);
+    // The system colour table follows the desktop's palette and announces
+    // every change; the painters read their colours from it.
+    connect(&SystemColors::Instance(), &SystemColors::Changed, this, [this] {
+        if (TracksHover()) Refresh();
+    });
+}
+
+void SkinButton::PointerArrived() {
+    if (state_.MouseInside || !TracksHover() || !isEnabled()) return;
     try {
-        state_.CanTrackMouse = true;
-        state_.TrackInUser32 = FunctionExists(QStringLiteral("TrackMouseEvent"), QStringLiteral("User32"));
-        if (!state_.TrackInUser32 &&
-            !FunctionExists(QStringLiteral("_TrackMouseEvent"), QStringLiteral("Comctl32"))) {
-            state_.CanTrackMouse = false;
-        }
-        // Settings read a second time must not put a second dispatcher in
-        // front of the window: each message would then arrive twice.
-        if (state_.CanTrackMouse && hooks_.FindHookSlot(this, false) == -1) {
-            hooks_.AttachHook(this, this);
-            for (int32_t message : {WM_MOUSEMOVE, WM_MOUSELEAVE, WM_THEMECHANGED, WM_SYSCOLORCHANGE}) {
-                hooks_.WatchMessage(this, message, kWatchAfter);
-            }
-        }
+        state_.MouseInside = true;
+        state_.PaintState = paint_state::Hot;
+        Refresh();
+        emit MouseEnter();
+        ShowTip();
     } catch (...) {
     }
 }
 
-void SkinButton::RequestLeaveNotice() {
+void SkinButton::PointerLeft() {
+    if (!state_.MouseInside) return;
     try {
-        if (!state_.CanTrackMouse) return;
-        TRACKMOUSEEVENT request;
-        request.cbSize = sizeof(uint32_t) * 4;
-        request.dwFlags = TME_LEAVE;
-        request.hwndTrack = this;
-        request.dwHoverTime = 0;
-        const ServiceAddress address =
-            state_.TrackInUser32
-                ? ExportAddress(QStringLiteral("User32"), QStringLiteral("TrackMouseEvent"))
-                : ExportAddress(QStringLiteral("Comctl32"), QStringLiteral("_TrackMouseEvent"));
-        if (address != nullptr) reinterpret_cast<TrackMouseEventProc>(address)(&request);
+        state_.MouseInside = false;
+        state_.PaintState = paint_state::Normal;
+        HideTip();
+        Refresh();
+        emit MouseLeave();
     } catch (...) {
     }
 }
 
-void SkinButton::OnHookedMessage(bool /*bBefore*/, bool& /*bHandled*/, int32_t& /*lReturn*/,
-                                 QWidget* /*lng_hWnd*/, int32_t& uMsg, intptr_t& /*wParam*/,
-                                 intptr_t& /*lParam*/) {
-    try {
-        switch (uMsg) {
-            case WM_SYSCOLORCHANGE:
-            case WM_THEMECHANGED: Refresh(); break;
-            case WM_MOUSEMOVE:
-                if (state_.MouseInside) break;
-                state_.MouseInside = true;
-                RequestLeaveNotice();
-                state_.PaintState = paint_state::Hot;
-                Refresh();
-                emit MouseEnter();
-                ShowTip();
-                break;
-            case WM_MOUSELEAVE:
-                state_.MouseInside = false;
-                state_.PaintState = paint_state::Normal;
-                HideTip();
-                Refresh();
-                emit MouseLeave();
-                break;
-            default: break;
-        }
-    } catch (...) {
-    }
+void SkinButton::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    PointerArrived();
+}
+
+void SkinButton::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    PointerLeft();
+}
+
+void SkinButton::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    // While a button is held the control has the mouse, wherever the pointer
+    // is: only a move without one tells that the pointer is over it.
+    if (event->buttons() == Qt::NoButton) PointerArrived();
+}
+
+void SkinButton::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A change of the desktop's theme reaches the widget as a style change
+    // too (Qt sends one on a theme change), so that one repaint serves both.
+    if (event->type() == QEvent::StyleChange && TracksHover()) Refresh();
 }
 
 }  // namespace qsc

@@ -7,9 +7,7 @@
 #include <QShortcutEvent>
 
 #include "button/skin_button.h"
-#include "platform/event_pump.h"
-#include "platform/input/keystroke_sender.h"
-#include "platform/leave_tracking/pointer_position.h"
+#include "platform/input/pointer_position.h"
 
 namespace qsc {
 
@@ -68,13 +66,12 @@ void SkinButton::MouseUp(int32_t button, bool releasedOverControl) {
                 // This release checks the button: it stays pressed, no Click.
                 state_.PaintState = paint_state::Pressed;
             } else {
-                state_.PaintState = paint_state::Hot;
-                // A leave notice already waiting is handled here and clears
-                // MouseInside.
-                ProcessPendingEvents();
-                RequestLeaveNotice();
+                // Hot while the pointer is over the control; a leave that
+                // came before the release left it normal.
+                state_.PaintState = state_.MouseInside ? paint_state::Hot : paint_state::Normal;
                 // The leave of a press dragged out of the control comes only
-                // after the release, so the release point itself decides too.
+                // after the release (Qt sends it once the mouse is free), so
+                // the release point decides.
                 if (state_.MouseInside && releasedOverControl) emit Click();
             }
             Refresh();
@@ -104,10 +101,11 @@ void SkinButton::KeyDown(int key) {
                 state_.PaintState = paint_state::Pressed;
                 Refresh();
                 break;
+            // The arrows move the focus as Shift+Tab and Tab do.
             case 37:
-            case 38: SendKeystroke(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case 38: focusNextPrevChild(false); break;
             case 39:
-            case 40: SendKeystroke(Qt::Key_Tab); break;
+            case 40: focusNextPrevChild(true); break;
             case 9: emit MouseLeave(); break;
             default: break;
         }

@@ -53,6 +53,8 @@ void SkinButton::hideEvent(QHideEvent*) {
     // The container's tooltip text is given back (it is empty while the
     // control's own tooltip is up).
     SetContainerToolTipText(props_.ToolTipText);
+    // Hidden under the pointer, the control is left as if the pointer had gone.
+    PointerLeft();
 }
 
 void SkinButton::HandleResize() {

@@ -57,8 +57,6 @@ struct SkinButtonState {
     bool HasFocus = false;
     bool IsShown = false;
     bool MouseInside = false;
-    bool CanTrackMouse = false;
-    bool TrackInUser32 = false;
     int32_t LastMouseButton = 0;
     int32_t AboutPanelStyle = 0;
     int32_t Margin = 0;

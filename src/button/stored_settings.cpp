@@ -94,8 +94,6 @@ void SkinButton::ReadProperties(const PropertyBag& bag) {
             bag.ReadBoolean(QStringLiteral("RoundedBordersByTheme"), true);
         props_.RightToLeft = bag.ReadLong(QStringLiteral("bRTLText"), 0);
         UpdateAccessKeys();
-        // Hover tracking and message interception join here, at run time only.
-        if (ambient_.UserMode) SetUpHoverTracking();
         Layout();
     } catch (...) {
         // A setting that cannot be read ends the reading; later keys keep

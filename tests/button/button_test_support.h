@@ -70,9 +70,11 @@ inline std::set<QString> KeysOf(const PropertyBag& bag) {
     return keys;
 }
 
-// A control as the designer places it: Name "SkinButton1", InitProperties.
+// A control as the designer places it: Name "SkinButton1", InitProperties,
+// in the designer (not user mode), where stored forms are written.
 inline void MakeNew(SkinButton& button) {
     button.setObjectName(QStringLiteral("SkinButton1"));
+    button.SetAmbientUserMode(false);
     button.InitProperties();
 }
 

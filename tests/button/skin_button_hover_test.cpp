@@ -1,14 +1,13 @@
-// SkinButton's hover tracking: set-up only at run time, the primary leave
-// tracking, its fallback and neither, colour and theme changes, teardown.
+// SkinButton's hover from Qt's own events: at run time only (nothing in a
+// form designer), for a control made in code as for one read from settings,
+// nothing while disabled, a leave when the control hides under the pointer,
+// and repaints on colour and style changes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 
 #include "input_test_support.h"
-#include "platform/hooks/window_messages.h"
-#include "platform/leave_tracking/service_registry.h"
 
 namespace qsc {
 namespace {
@@ -22,64 +21,70 @@ protected:
     KnownSystemColors colors_;
 };
 
-TEST_F(SkinButtonHover, ReadingTheSettingsAtRunTimeInterceptsTheFourMessages) {
-    LiveButton b;
-    EXPECT_TRUE(b.button->State().CanTrackMouse);
-    EXPECT_TRUE(b.button->State().TrackInUser32);
-    const int32_t slot = b.button->Hooks().FindHookSlot(b.button, false);
-    ASSERT_NE(slot, -1);
-    const HookRecord& record = b.button->Hooks().Record(slot);
-    EXPECT_EQ(record.afterList,
-              (std::vector<int32_t>{WM_MOUSEMOVE, WM_MOUSELEAVE, WM_THEMECHANGED, WM_SYSCOLORCHANGE}));
-    EXPECT_EQ(record.afterCount, 4);
-    EXPECT_EQ(record.beforeCount, 0);
-    // Reading the settings again keeps the one interception.
-    b.button->ReadProperties(PropertyBag());
-    EXPECT_EQ(b.button->Hooks().Size(), 1);
-}
-
-TEST_F(SkinButtonHover, InAFormDesignerNothingIsIntercepted) {
+TEST_F(SkinButtonHover, InAFormDesignerNothingHappens) {
     LiveButton b({}, /*userMode=*/false);
-    EXPECT_FALSE(b.button->State().CanTrackMouse);
-    EXPECT_EQ(b.button->Hooks().FindHookSlot(b.button, false), -1);
-    b.PointerOver();
-    b.PointerAway();
-    EXPECT_EQ(b.Events(), Log{});
-}
-
-TEST_F(SkinButtonHover, WithoutThePrimaryServiceTrackingGoesThroughTheFallback) {
-    ScopedServiceRemoval noPrimary(QStringLiteral("User32"), QStringLiteral("TrackMouseEvent"));
-    LiveButton b;
-    EXPECT_TRUE(b.button->State().CanTrackMouse);
-    EXPECT_FALSE(b.button->State().TrackInUser32);
-    b.PointerOver();
-    EXPECT_EQ(b.Events(), Log{"MouseEnter"});
-    EXPECT_EQ(b.button->State().PaintState, paint_state::Hot);
-    // The fallback notices the leave by looking at the pointer.
-    QTest::mouseMove(b.container.get(), QPoint(5, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return b.Events().size() == 2; }, 2000));
-    EXPECT_EQ(b.Events(), (Log{"MouseEnter", "MouseLeave"}));
-    EXPECT_EQ(b.button->State().PaintState, paint_state::Normal);
-    // A click over the control raises Click through the fallback too.
-    b.PointerOver();
-    b.ClickWith(Qt::LeftButton);
-    EXPECT_EQ(b.Events(), (Log{"MouseEnter", "MouseLeave", "MouseEnter", "Click"}));
-}
-
-TEST_F(SkinButtonHover, WithoutEitherServiceThereIsNoTracking) {
-    ScopedServiceRemoval noPrimary(QStringLiteral("User32"), QStringLiteral("TrackMouseEvent"));
-    ScopedServiceRemoval noFallback(QStringLiteral("Comctl32"), QStringLiteral("_TrackMouseEvent"));
-    LiveButton b;
-    EXPECT_FALSE(b.button->State().CanTrackMouse);
-    EXPECT_EQ(b.button->Hooks().FindHookSlot(b.button, false), -1);
     b.PointerOver();
     EXPECT_FALSE(b.button->State().MouseInside);
     EXPECT_EQ(b.button->TipWindow(), nullptr);
-    b.ClickWith(Qt::LeftButton);  // no hot look, and mouse releases raise no Click
     b.PointerAway();
     EXPECT_EQ(b.Events(), Log{});
-    QTest::keyClick(b.button, Qt::Key_Space);
-    EXPECT_EQ(b.Events(), Log{"Click"});
+    SystemColors::Instance().Override(COLOR_BTNFACE, 0x00336699);
+    EXPECT_EQ(b.log, Log{});
+}
+
+// A control made in code, never given settings to read, hovers, clicks and
+// shows its tooltip at once.
+TEST_F(SkinButtonHover, AControlMadeInCodeWorksAtOnce) {
+    QWidget container;
+    container.resize(200, 100);
+    auto* button = new SkinButton(&container);
+    button->move(testing::kButtonPos);
+    button->ResizeControl(testing::kButtonSize.width(), testing::kButtonSize.height());
+    button->InitProperties();
+    button->SetToolTipText(QStringLiteral("Goes on"));
+    Log log;
+    QObject::connect(button, &SkinButton::Click, [&] { log.push_back("Click"); });
+    QObject::connect(button, &SkinButton::MouseEnter, [&] { log.push_back("MouseEnter"); });
+    QObject::connect(button, &SkinButton::MouseLeave, [&] { log.push_back("MouseLeave"); });
+    container.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    QTest::mouseMove(&container, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(40, 12));
+    EXPECT_EQ(button->State().PaintState, paint_state::Hot);
+    EXPECT_NE(button->TipWindow(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(40, 12));
+    QTest::mouseMove(&container, QPoint(5, 5));
+    EXPECT_EQ(log, (Log{"MouseEnter", "Click", "MouseLeave"}));
+    EXPECT_EQ(button->State().PaintState, paint_state::Normal);
+}
+
+TEST_F(SkinButtonHover, ADisabledControlTakesNoArrival) {
+    LiveButton b;
+    b.button->SetEnabled(false);
+    b.log.clear();
+    b.PointerOver();
+    EXPECT_FALSE(b.button->State().MouseInside);
+    EXPECT_EQ(b.log, Log{});
+    // Enabled again under the pointer: the next move makes it hot.
+    b.button->SetEnabled(true);
+    b.log.clear();
+    b.PointerOver(QPoint(50, 12));
+    EXPECT_EQ(b.Events(), Log{"MouseEnter"});
+}
+
+TEST_F(SkinButtonHover, HiddenUnderThePointerTheControlIsLeft) {
+    LiveButton b;
+    b.PointerOver();
+    b.log.clear();
+    b.button->hide();
+    // A hidden control paints nothing; its state is normal for when it shows.
+    EXPECT_EQ(b.log, Log{"MouseLeave"});
+    EXPECT_EQ(b.button->State().PaintState, paint_state::Normal);
+    EXPECT_FALSE(b.button->State().MouseInside);
+    EXPECT_EQ(b.button->TipWindow(), nullptr);
+    // Moving away afterwards leaves nothing more to report.
+    b.PointerAway();
+    EXPECT_EQ(b.Events(), Log{"MouseLeave"});
 }
 
 TEST_F(SkinButtonHover, SystemColourAndStyleChangesRepaint) {
@@ -92,18 +97,12 @@ TEST_F(SkinButtonHover, SystemColourAndStyleChangesRepaint) {
     SystemColors::Instance().Override(COLOR_BTNFACE, 0x00336699);
     EXPECT_EQ(b.log, Log{"paint 1"});
     EXPECT_TRUE(faceShown());
-    b.log.clear();
-    QEvent styleChange(QEvent::StyleChange);
-    QCoreApplication::sendEvent(b.button, &styleChange);
-    EXPECT_EQ(b.log, Log{"paint 1"});
-}
-
-TEST_F(SkinButtonHover, DestructionEndsTheInterception) {
-    auto b = std::make_unique<LiveButton>();
-    QPointer<QObject> dispatcher = b->button->Hooks().Record(0).block.data();
-    ASSERT_NE(dispatcher, nullptr);
-    delete b->button;
-    EXPECT_EQ(dispatcher, nullptr);
+    for (const QEvent::Type type : {QEvent::StyleChange, QEvent::ThemeChange}) {
+        b.log.clear();
+        QEvent change(type);
+        QCoreApplication::sendEvent(b.button, &change);
+        EXPECT_EQ(b.log, Log{"paint 1"}) << type;
+    }
 }
 
 }  // namespace

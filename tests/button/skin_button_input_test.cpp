@@ -54,11 +54,10 @@ TEST_F(SkinButtonInput, PressDraggedOutGivesOneLeaveWhenTheLeaveComesBeforeOrDur
         std::function<void(LiveButton&)> pointerLeaves;
     };
     for (const Case& c : {
-             // The control's leave is handled, and its notice waits, before the release.
+             // The pointer moves off the control before the release.
              Case{"leave handled before the release",
                   [](LiveButton& b) { QTest::mouseMove(b.container.get(), QPoint(5, 5)); }},
-             // The leave is still on its way and the release's own handling of
-             // pending events meets it, as after a release outside the window.
+             // The pointer is put elsewhere (as by a warp) before the release.
              Case{"leave met by the release",
                   [](LiveButton& b) { QCursor::setPos(b.container->mapToGlobal(QPoint(5, 5))); }},
          }) {
@@ -183,7 +182,7 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 };
 
-TEST_F(SkinButtonInput, ArrowKeysPostFocusMovesAndTabRaisesMouseLeave) {
+TEST_F(SkinButtonInput, ArrowKeysMoveTheFocusAndTabRaisesMouseLeave) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* before = new QLineEdit(&window);
@@ -205,8 +204,6 @@ TEST_F(SkinButtonInput, ArrowKeysPostFocusMovesAndTabRaisesMouseLeave) {
                           Case{Qt::Key_Right, after}, Case{Qt::Key_Down, after}}) {
         button->setFocus();
         SendKey(button, QEvent::KeyPress, c.key);
-        // Posted, not called: the focus moves once the keystroke is handled.
-        EXPECT_EQ(QApplication::focusWidget(), button);
         LiveButton::Settle();
         EXPECT_EQ(QApplication::focusWidget(), c.focusAfter) << c.key;
     }

@@ -1,6 +1,6 @@
 // SkinButton's PaintState transitions, row by row, and the events each input
 // raises: mouse presses and releases, the click notice, double clicks, Space,
-// the access key, hover and the leave notice.
+// the access key, the pointer's arrival and its departure.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "input_test_support.h"
-#include "platform/leave_tracking/leave_tracker.h"
 
 namespace qsc {
 namespace {
@@ -56,7 +55,7 @@ std::vector<Row> Rows() {
          [](LiveButton& b) { b.PointerOver(); }, paint_state::Hot, {"paint 2", "MouseEnter"}},
         {"moves within the control give nothing", [](LiveButton& b) { b.PointerOver(); },
          [](LiveButton& b) { b.PointerOver(QPoint(60, 10)); }, paint_state::Hot, {}},
-        {"leave notice gives Normal and MouseLeave", [](LiveButton& b) { b.PointerOver(); },
+        {"leaving gives Normal and MouseLeave", [](LiveButton& b) { b.PointerOver(); },
          [](LiveButton& b) { b.PointerAway(); }, paint_state::Normal, {"paint 1", "MouseLeave"}},
         {"left press gives Pressed", [](LiveButton& b) { b.PointerOver(); }, Press,
          paint_state::Pressed, {"paint 3"}},
@@ -108,14 +107,12 @@ TEST(SkinButtonStates, TransitionTable) {
     }
 }
 
-TEST(SkinButtonStates, FirstMoveRequestsALeaveNotice) {
+TEST(SkinButtonStates, MouseInsideFollowsThePointer) {
     LiveButton b;
     b.PointerOver();
     EXPECT_TRUE(b.button->State().MouseInside);
-    EXPECT_TRUE(LeaveTracker::Instance().IsPending(b.button));
     b.PointerAway();
     EXPECT_FALSE(b.button->State().MouseInside);
-    EXPECT_FALSE(LeaveTracker::Instance().IsPending(b.button));
 }
 
 TEST(SkinButtonStates, EachCrossingGivesOneEnterAndOneLeave) {

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "platform/leave_tracking/pointer_position.h"
+#include "platform/input/pointer_position.h"
 #include "platform/system_colors.h"
 #include "platform/tooltip/balloon_pixels.h"
 

@@ -1,4 +1,4 @@
-#include "platform/leave_tracking/pointer_position.h"
+#include "platform/input/pointer_position.h"
 
 #include <QApplication>
 #include <QCursor>
