@@ -1,12 +1,12 @@
 # Quenvaris Screen Capture: the commands a new machine needs.
 #   make run   - install missing packages for building and running, build, start the program
-#   make test  - install missing packages (the tests' too), build, run every test (unit and X11)
+#   make test  - install missing packages (the tests' too), build, run every test (unit, X11 and Wayland; docs/testing.md)
 #   make deps  - install the missing Debian packages for building and running only
 #   make test-deps - the same with the packages only the tests, benchmarks and long runs need
-#   make bench - build and run the benchmarks on the current $DISPLAY
-#   make package - a Debian package (.deb) in the build folder (README: Installing)
-#   make fuzz / make sanitize / make soak - long runs, not part of make test (README: Hardening)
-#   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (README: Tests)
+#   make bench - build and run the benchmarks on the current $DISPLAY (docs/performance.md)
+#   make package - a Debian package (.deb) in the build folder (docs/installing.md)
+#   make fuzz / make sanitize / make soak - long runs, not part of make test (docs/hardening.md)
+#   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (docs/testing.md#make-stress-tests)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Rebuilds in several work trees share compiled objects through ccache when it is there.
