@@ -105,7 +105,7 @@ public:
     // The About panel m_About: a hidden child of the control until About runs.
     AboutPanel& AboutPanelWindow();
     // Hands sLink to the desktop's opener and returns at once: a value above
-    // 32 when the hand-over started, 32 or less when it did not (README).
+    // 32 when the hand-over started, 32 or less when it did not (docs/skinbutton.md).
     int32_t OpenLink(const QString& sLink);
 
     // --- Painting and layout ----------------------------------------------

@@ -1,4 +1,4 @@
-// SkinButton::OpenLink's result codes (the README's table): above 32 once the
+// SkinButton::OpenLink's result codes (the table in docs/skinbutton.md): above 32 once the
 // desktop's opener has started, the failure's number otherwise.
 #include <gtest/gtest.h>
 
