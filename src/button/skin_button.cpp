@@ -1,9 +1,11 @@
 #include "button/skin_button.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPaintEvent>
 
 #include "button/mouse_pointer.h"
+#include "button/skin_button_accessible.h"
 
 namespace qsc {
 
@@ -11,11 +13,12 @@ SkinButton::SkinButton(QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FF
     // Design values of the surface: white background, Verdana 8.25 pt regular.
     QFont designFont(QStringLiteral("Verdana"));
     designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    SetWidgetFont(designFont);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The control takes the focus by Tab and by click.
     setFocusPolicy(Qt::StrongFocus);
     ConnectHoverSources();
+    InstallSkinButtonAccessibility();
 }
 
 SkinButton::~SkinButton() = default;
@@ -66,6 +69,10 @@ void SkinButton::SetCaption(const QString& NewCaption) {
     props_.Caption = NewCaption;
     UpdateAccessKeys();
     NoticeLayoutAndRepaint(QStringLiteral("Caption"));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void SkinButton::SetIcon(const std::optional<Picture>& NewIcon) {
@@ -183,7 +190,7 @@ void SkinButton::SetToolTipForeColor(Color lToolTipForeColor) {
 
 void SkinButton::SetFont(const QFont& NewFont) {
     RunFollowUps([&] {
-        setFont(NewFont);
+        SetWidgetFont(NewFont);
         Layout();
         Refresh();
         Notice(QStringLiteral("Font"));
@@ -206,6 +213,13 @@ void SkinButton::SetMousePointer(int16_t lCursor) {
 void SkinButton::SetValue(bool newValue) {
     props_.Value = newValue;
     NoticeAndRepaint(QStringLiteral("Value"));
+    AnnounceValue();
+}
+
+void SkinButton::SetWidgetFont(const QFont& font) {
+    ownFontChange_ = true;
+    setFont(font);
+    ownFontChange_ = false;
 }
 
 void SkinButton::SetMaskColor(Color newValue) {

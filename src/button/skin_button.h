@@ -116,6 +116,10 @@ public:
     virtual void Layout();
     // Resizes the control (in pixels) and lays it out, also while hidden.
     void ResizeControl(int width, int height);
+    // For Qt's layouts: the caption (and icon) with a margin around them; at
+    // least the control's smallest size, which is also its minimum.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The stored fields, for the painters (no side effects, unlike Enabled()).
     const SkinButtonProperties& Props() const { return props_; }
@@ -161,6 +165,10 @@ private:
     void HandleResize();
     // Shows the cursor of the mouse-pointer setting (0: the container's).
     void ApplyMousePointer();
+    // Sets the widget's font for the control's own setters, which run the
+    // follow-ups themselves (a font set from outside gets them in changeEvent).
+    void SetWidgetFont(const QFont& font);
+    bool ownFontChange_ = false;
 
     SkinButtonProperties props_;
     SkinButtonState state_;
@@ -185,6 +193,9 @@ public:
     bool TracksHover() const { return ambient_.UserMode; }
     // The tooltip window while the pointer is over the control, else null.
     TooltipWindow* TipWindow() const;
+    // Presses and releases the control as Space does (assistive technology's
+    // press action): the pressed look, the check button's toggle, Click.
+    void PressFromKeyboard();
 
 signals:
     void Click();
@@ -220,6 +231,8 @@ private:
     // Registers the caption's access key (and Enter/Escape when default or
     // cancel button) as the control's shortcuts.
     void UpdateAccessKeys();
+    // Tells assistive technology that the checked state may have changed.
+    void AnnounceValue();
     // The sources of hover and colour changes, connected once at creation.
     void ConnectHoverSources();
     // The pointer came over the control: hot look, MouseEnter, tooltip.

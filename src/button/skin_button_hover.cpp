@@ -4,6 +4,8 @@
 // MouseLeave; colour and style changes repaint. All of it from Qt's own
 // events, after the widget's own handling, and only at run time (not while a
 // form designer holds the control) and, for arrivals, while it is enabled.
+// Qt's own setFont and setEnabled reach the control's Font and Enabled here
+// too.
 #include <QEnterEvent>
 #include <QMouseEvent>
 
@@ -68,9 +70,33 @@ void SkinButton::mouseMoveEvent(QMouseEvent* event) {
 
 void SkinButton::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A change of the desktop's theme reaches the widget as a style change
-    // too (Qt sends one on a theme change), so that one repaint serves both.
-    if (event->type() == QEvent::StyleChange && TracksHover()) Refresh();
+    switch (event->type()) {
+        case QEvent::StyleChange:
+            // A change of the desktop's theme reaches the widget as a style
+            // change too (Qt sends one on a theme change): one repaint.
+            if (TracksHover()) Refresh();
+            break;
+        case QEvent::FontChange:
+            // setFont from outside is SetFont: the caption is laid out anew.
+            if (!ownFontChange_) {
+                try {
+                    Layout();
+                    Refresh();
+                    Notice(QStringLiteral("Font"));
+                } catch (...) {
+                }
+            }
+            break;
+        case QEvent::EnabledChange: {
+            // setEnabled from outside is SetEnabled: the Enabled property
+            // follows the widget's own flag (not a disabled parent's).
+            const bool own = !testAttribute(Qt::WA_ForceDisabled);
+            if (own != props_.Enabled) SetEnabled(own);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 }  // namespace qsc

@@ -2,6 +2,7 @@
 // clicks, keys, access keys, focus and the ambient-change notice. Each
 // handler changes PaintState / Value, raises Click or MouseLeave where due and
 // repaints where the look may have changed.
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcutEvent>
@@ -83,7 +84,10 @@ void SkinButton::MouseUp(int32_t button, bool releasedOverControl) {
 void SkinButton::ClickNotice() {
     Handle([&] {
         if (state_.LastMouseButton != 1) return;
-        if (props_.ButtonType == 1) props_.Value = !props_.Value;
+        if (props_.ButtonType == 1) {
+            props_.Value = !props_.Value;
+            AnnounceValue();
+        }
         state_.PaintState = paint_state::Hot;
         Refresh();
     });
@@ -132,6 +136,19 @@ void SkinButton::AccessKeyPress() {
         // next repaint.
         state_.PaintState = paint_state::Normal;
     });
+}
+
+void SkinButton::PressFromKeyboard() {
+    KeyDown(32);
+    KeyUp(32);
+}
+
+void SkinButton::AnnounceValue() {
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SkinButton::AmbientChanged(const QString& name) {

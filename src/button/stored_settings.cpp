@@ -82,7 +82,7 @@ void SkinButton::ReadProperties(const PropertyBag& bag) {
             ReadColor(bag, QStringLiteral("ttBackColor"), GetSysColor(COLOR_INFOTEXT));
         props_.ToolTipForeColor =
             ReadColor(bag, QStringLiteral("ttForeColor"), GetSysColor(COLOR_INFOBK));
-        setFont(ToQFont(bag.ReadFont(QStringLiteral("Font"), ToStoredFont(font()))));
+        SetWidgetFont(ToQFont(bag.ReadFont(QStringLiteral("Font"), ToStoredFont(font()))));
         props_.ButtonType = bag.ReadLong(QStringLiteral("ButtonType"), 0);
         props_.Value = bag.ReadBoolean(QStringLiteral("Value"), false);
         props_.UseMaskColor = bag.ReadBoolean(QStringLiteral("UseMaskColor"), false);

@@ -41,6 +41,8 @@ start_program
 for caption in "Capture Image" "View Image" "Save" "Help" "About" "Home" "Register"; do
     expect_seen "push button|$caption"
 done
+# The self-drawn Donate button is a push button named by its caption too.
+expect_seen "push button|Donate"
 # No unnamed button: every control a reader lands on says what it is.
 if cut -d'|' -f1,2 "$WORK/tree" | grep -E '^(push button|toggle button|menu item|check box)\|$'; then
     fail "unnamed controls: $(cut -d'|' -f1,2 "$WORK/tree" | grep -E '\|$' | tr '\n' ';')"
