@@ -6,6 +6,7 @@
 
 #include "button/mouse_pointer.h"
 #include "button/skin_button_accessible.h"
+#include "button/trapped.h"
 
 namespace qsc {
 
@@ -23,29 +24,19 @@ SkinButton::SkinButton(QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FF
 
 SkinButton::~SkinButton() = default;
 
-namespace {
-
 // Every setter stores the value first, then runs its follow-ups in a fixed
-// order. A follow-up that fails ends the setter; the new value stays.
-template <typename Steps>
-void RunFollowUps(Steps&& steps) {
-    try {
-        steps();
-    } catch (...) {
-    }
-}
-
-}  // namespace
+// order (RunTrapped: a follow-up that fails ends the setter; the new value
+// stays).
 
 void SkinButton::NoticeAndRepaint(const QString& name) {
-    RunFollowUps([&] {
+    RunTrapped([&] {
         Notice(name);
         Refresh();
     });
 }
 
 void SkinButton::NoticeLayoutAndRepaint(const QString& name) {
-    RunFollowUps([&] {
+    RunTrapped([&] {
         Notice(name);
         Layout();
         Refresh();
@@ -56,7 +47,7 @@ void SkinButton::SetStyle(int32_t NewStyle) {
     props_.Style = NewStyle;
     // The caption layout reads the margin of the latest paint, so the
     // second layout sees the new style's margin.
-    RunFollowUps([&] {
+    RunTrapped([&] {
         Notice(QStringLiteral("Style"));
         Layout();
         Refresh();
@@ -101,13 +92,13 @@ void SkinButton::SetNonThemeStyle(int32_t NewNonThemeStyle) {
 }
 
 bool SkinButton::Enabled() {
-    RunFollowUps([&] { Refresh(); });
+    RunTrapped([&] { Refresh(); });
     return props_.Enabled;
 }
 
 void SkinButton::SetEnabled(bool bEnabled) {
     props_.Enabled = bEnabled;
-    RunFollowUps([&] {
+    RunTrapped([&] {
         state_.PaintState = paint_state::Normal;
         Refresh();
         Notice(QStringLiteral("Enabled"));
@@ -147,7 +138,7 @@ void SkinButton::SetFontHighlightColor(Color lFontHighlightColor) {
 
 void SkinButton::SetToolTipText(const QString& sToolTipText) {
     props_.ToolTipText = sToolTipText;
-    RunFollowUps([&] {
+    RunTrapped([&] {
         // With hover tracking the container's text is where the next tooltip
         // takes its text from (skin_button_tooltip.cpp), so it gets the new
         // text too, and a tooltip in use is made again with it (which hands
@@ -189,7 +180,7 @@ void SkinButton::SetToolTipForeColor(Color lToolTipForeColor) {
 }
 
 void SkinButton::SetFont(const QFont& NewFont) {
-    RunFollowUps([&] {
+    RunTrapped([&] {
         SetWidgetFont(NewFont);
         Layout();
         Refresh();
@@ -203,7 +194,7 @@ void SkinButton::SetButtonType(int32_t newType) {
 }
 
 void SkinButton::SetMousePointer(int16_t lCursor) {
-    RunFollowUps([&] {
+    RunTrapped([&] {
         mouse_pointer_ = lCursor;
         ApplyMousePointer();
         Notice(QStringLiteral("MousePointer"));

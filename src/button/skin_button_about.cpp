@@ -7,6 +7,7 @@
 
 #include "button/render/about_panel.h"
 #include "button/skin_button.h"
+#include "button/trapped.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 
@@ -118,10 +119,9 @@ AboutPanel& SkinButton::AboutPanelWindow() {
 }
 
 void SkinButton::About() {
-    try {
+    RunTrapped([&] {
         AboutPanelWindow().ShowAsWindow(state_.AboutPanelStyle);
-    } catch (...) {
-    }
+    });
 }
 
 }  // namespace qsc

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "button/skin_button.h"
+#include "button/trapped.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -29,26 +30,24 @@ void SkinButton::ConnectHoverSources() {
 
 void SkinButton::PointerArrived() {
     if (state_.MouseInside || !TracksHover() || !isEnabled()) return;
-    try {
+    RunTrapped([&] {
         state_.MouseInside = true;
         state_.PaintState = paint_state::Hot;
         Refresh();
         emit MouseEnter();
         ShowTip();
-    } catch (...) {
-    }
+    });
 }
 
 void SkinButton::PointerLeft() {
     if (!state_.MouseInside) return;
-    try {
+    RunTrapped([&] {
         state_.MouseInside = false;
         state_.PaintState = paint_state::Normal;
         HideTip();
         Refresh();
         emit MouseLeave();
-    } catch (...) {
-    }
+    });
 }
 
 void SkinButton::enterEvent(QEnterEvent* event) {
@@ -79,12 +78,11 @@ void SkinButton::changeEvent(QEvent* event) {
         case QEvent::FontChange:
             // setFont from outside is SetFont: the caption is laid out anew.
             if (!ownFontChange_) {
-                try {
+                RunTrapped([&] {
                     Layout();
                     Refresh();
                     Notice(QStringLiteral("Font"));
-                } catch (...) {
-                }
+                });
             }
             break;
         case QEvent::EnabledChange: {

@@ -8,6 +8,7 @@
 #include <QShortcutEvent>
 
 #include "button/skin_button.h"
+#include "button/trapped.h"
 #include "platform/input/pointer_position.h"
 
 namespace qsc {
@@ -37,21 +38,12 @@ int KeyCode(int qtKey) {
     }
 }
 
-// Runs a handler; an error ends it, and what it wrote before stays.
-template <typename Steps>
-void Handle(Steps&& steps) {
-    try {
-        steps();
-    } catch (...) {
-    }
-}
-
 }  // namespace
 
 // --- The notices ----------------------------------------------------------
 
 void SkinButton::MouseDown(int32_t button) {
-    Handle([&] {
+    RunTrapped([&] {
         if (button != 1) return;
         pressHeld_ = true;
         state_.PaintState = paint_state::Pressed;
@@ -60,7 +52,7 @@ void SkinButton::MouseDown(int32_t button) {
 }
 
 void SkinButton::MouseUp(int32_t button, bool releasedOverControl) {
-    Handle([&] {
+    RunTrapped([&] {
         if (button == 1) {
             pressHeld_ = false;
             if (props_.ButtonType == 1 && !props_.Value) {
@@ -82,7 +74,7 @@ void SkinButton::MouseUp(int32_t button, bool releasedOverControl) {
 }
 
 void SkinButton::ClickNotice() {
-    Handle([&] {
+    RunTrapped([&] {
         if (state_.LastMouseButton != 1) return;
         if (props_.ButtonType == 1) {
             props_.Value = !props_.Value;
@@ -98,7 +90,7 @@ void SkinButton::DblClick() {
 }
 
 void SkinButton::KeyDown(int key) {
-    Handle([&] {
+    RunTrapped([&] {
         switch (key) {
             case 32:
                 pressHeld_ = true;
@@ -117,7 +109,7 @@ void SkinButton::KeyDown(int key) {
 }
 
 void SkinButton::KeyUp(int key) {
-    Handle([&] {
+    RunTrapped([&] {
         if (key != 32) return;
         pressHeld_ = false;
         state_.LastMouseButton = 1;
@@ -129,7 +121,7 @@ void SkinButton::KeyUp(int key) {
 }
 
 void SkinButton::AccessKeyPress() {
-    Handle([&] {
+    RunTrapped([&] {
         state_.LastMouseButton = 1;
         ClickNotice();
         // Stored, not painted: the hot look of the click stays until the
@@ -152,7 +144,7 @@ void SkinButton::AnnounceValue() {
 }
 
 void SkinButton::AmbientChanged(const QString& name) {
-    Handle([&] {
+    RunTrapped([&] {
         if (name == QLatin1String("DisplayAsDefault")) Refresh();
     });
 }
@@ -262,14 +254,14 @@ void SkinButton::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void SkinButton::focusInEvent(QFocusEvent*) {
-    Handle([&] {
+    RunTrapped([&] {
         state_.HasFocus = true;
         Refresh();
     });
 }
 
 void SkinButton::focusOutEvent(QFocusEvent* event) {
-    Handle([&] {
+    RunTrapped([&] {
         state_.HasFocus = false;
         // The release of a press held while the focus leaves (Space held
         // while Tab moves the focus on) goes to another widget: the press

@@ -11,34 +11,23 @@
 #include "button/render/regions.h"
 #include "button/skin_button.h"
 #include "button/skin_button_accessible.h"
+#include "button/trapped.h"
 #include "platform/rounding.h"
 
 namespace qsc {
 
-namespace {
-
-template <typename Step>
-void RunStep(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
 void SkinButton::Layout() {
-    RunStep([&] { KeepMinimumSize(*this); });
+    RunTrapped([&] { KeepMinimumSize(*this); });
     int32_t width = 0;
     int32_t height = 0;
-    RunStep([&] {
+    RunTrapped([&] {
         height = RoundHalfEven(ScaleHeight());
         width = RoundHalfEven(ScaleWidth());
     });
-    RunStep([&] { state_.ControlRect = Rect{0, 0, width, height}; });
-    RunStep([&] { LayoutCaption(*this); });
-    RunStep([&] { ApplyShapeRegion(*this); });
-    RunStep([&] { Refresh(); });
+    RunTrapped([&] { state_.ControlRect = Rect{0, 0, width, height}; });
+    RunTrapped([&] { LayoutCaption(*this); });
+    RunTrapped([&] { ApplyShapeRegion(*this); });
+    RunTrapped([&] { Refresh(); });
 }
 
 void SkinButton::ResizeControl(int width, int height) {
@@ -77,7 +66,7 @@ QSize SkinButton::sizeHint() const {
 
 void SkinButton::showEvent(QShowEvent*) {
     state_.IsShown = true;
-    RunStep([&] { Layout(); });
+    RunTrapped([&] { Layout(); });
 }
 
 void SkinButton::hideEvent(QHideEvent*) {
@@ -91,7 +80,7 @@ void SkinButton::hideEvent(QHideEvent*) {
 
 void SkinButton::HandleResize() {
     surface_.Resize(this->width(), this->height());
-    RunStep([&] { Layout(); });
+    RunTrapped([&] { Layout(); });
 }
 
 }  // namespace qsc

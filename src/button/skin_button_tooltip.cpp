@@ -4,6 +4,7 @@
 // handed back when the pointer leaves or the control is hidden.
 #include "button/render/colours.h"
 #include "button/skin_button.h"
+#include "button/trapped.h"
 #include "platform/system_colors.h"
 #include "platform/tooltip/tooltip_window.h"
 
@@ -12,7 +13,7 @@ namespace qsc {
 TooltipWindow* SkinButton::TipWindow() const { return tipWindow_.data(); }
 
 void SkinButton::ShowTip() {
-    try {
+    RunTrapped([&] {
         // The text moves from the container to the field.
         props_.ToolTipText = ContainerToolTipText();
         SetContainerToolTipText(QString());
@@ -37,12 +38,11 @@ void SkinButton::ShowTip() {
             const Color back = TranslateColor(props_.ToolTipBackColor);
             if (back != text) tipWindow_->SetTipBkColor(back);
         }
-    } catch (...) {
-    }
+    });
 }
 
 void SkinButton::HideTip() {
-    try {
+    RunTrapped([&] {
         SetContainerToolTipText(props_.ToolTipText);
         if (tipWindow_ != nullptr) {
             tipWindow_->DelTool(this);
@@ -50,8 +50,7 @@ void SkinButton::HideTip() {
             // Nothing is left to name: a later HideTip acts on no window.
             tipWindow_ = nullptr;
         }
-    } catch (...) {
-    }
+    });
 }
 
 }  // namespace qsc

@@ -5,6 +5,7 @@
 #include "button/skin_button.h"
 #include "button/skin_button_about.h"
 #include "button/stored_font.h"
+#include "button/trapped.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -28,7 +29,7 @@ Color ReadColor(const PropertyBag& bag, const QString& key, Color defaultValue) 
 }  // namespace
 
 void SkinButton::InitProperties() {
-    try {
+    RunTrapped([&] {
         props_.Style = 0;
         props_.Caption = ContainerName();
         props_.IconSize = 16;
@@ -46,12 +47,13 @@ void SkinButton::InitProperties() {
         props_.IconAlign = 1;
         state_.Margin = 4;
         state_.AboutPanelStyle = AboutPanelWindow().WindowStyle();
-    } catch (...) {
-    }
+    });
 }
 
 void SkinButton::ReadProperties(const PropertyBag& bag) {
-    try {
+    // A setting that cannot be read ends the reading; later keys keep
+    // their values and the closing layout does not run.
+    RunTrapped([&] {
         state_.PaintState = paint_state::Normal;
         props_.Icon = bag.ReadPicture(QStringLiteral("Icon"), StoredPicture{}).picture;
         props_.Style = bag.ReadLong(QStringLiteral("Style"), 3);
@@ -95,14 +97,12 @@ void SkinButton::ReadProperties(const PropertyBag& bag) {
         props_.RightToLeft = bag.ReadLong(QStringLiteral("bRTLText"), 0);
         UpdateAccessKeys();
         Layout();
-    } catch (...) {
-        // A setting that cannot be read ends the reading; later keys keep
-        // their values and the closing layout does not run.
-    }
+    });
 }
 
 void SkinButton::WriteProperties(PropertyBag& bag) {
-    try {
+    // The keys after a failing one stay unstored.
+    RunTrapped([&] {
         bag.WriteProperty(QStringLiteral("Icon"), StoredPicture{props_.Icon});
         bag.WriteProperty(QStringLiteral("Style"), props_.Style, 3);
         bag.WriteProperty(QStringLiteral("Caption"), props_.Caption, QString());
@@ -146,9 +146,7 @@ void SkinButton::WriteProperties(PropertyBag& bag) {
         bag.WriteProperty(QStringLiteral("RoundedBordersByTheme"),
                           StoredBoolean(props_.RoundedBordersByTheme), StoredBoolean(true));
         bag.WriteProperty(QStringLiteral("bRTLText"), props_.RightToLeft, 0);
-    } catch (...) {
-        // The keys after a failing one stay unstored.
-    }
+    });
 }
 
 }  // namespace qsc

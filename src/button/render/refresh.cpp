@@ -8,6 +8,7 @@
 #include "button/render/style5.h"
 #include "button/render/theme_style.h"
 #include "button/skin_button.h"
+#include "button/trapped.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -55,7 +56,8 @@ void PaintFace(SkinButton& button) {
 }
 
 void SkinButton::Refresh() {
-    try {
+    // A failing paint abandons the rest of that paint.
+    RunTrapped([&] {
         // 1. Clear; the margin of a paint that stops early is 3.
         surface_.Cls();
         state_.Margin = 3;
@@ -76,9 +78,7 @@ void SkinButton::Refresh() {
             DrawCaption(*this);
             emit Painted(state_.PaintState);
         }
-    } catch (...) {
-        // A failing paint abandons the rest of that paint.
-    }
+    });
     update();
 }
 
