@@ -7,13 +7,15 @@
 #   make package - a Debian package (.deb) in the build folder (docs/installing.md)
 #   make fuzz / make sanitize / make soak - long runs, not part of make test (docs/hardening.md)
 #   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (docs/testing.md#make-stress-tests)
+#   make style10-tables - writes the style-10 pixel tables anew; fails when they differ from the committed ones
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Rebuilds in several work trees share compiled objects through ccache when it is there.
-CCACHE := $(shell command -v ccache 2>/dev/null)
-LAUNCHER := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE),)
+# Rebuilds in several work trees share compiled objects through ccache (a
+# build dependency); looked for when the build is configured, after make deps
+# may have installed it.
+LAUNCHER = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps test-deps configure build build-all run test bench package clean fuzz sanitize soak stress-tests
+.PHONY: all deps test-deps configure build build-all run test bench package clean fuzz sanitize soak stress-tests style10-tables
 
 all: build
 
@@ -66,3 +68,10 @@ soak: build-all
 STRESS_ROUNDS ?= 20
 stress-tests: test-deps
 	tools/stress-x11-tests.sh $(STRESS_ROUNDS)
+
+# The pill look's pictures are generated C++ data: written anew here, and any
+# difference from what is committed is shown and fails the target.
+STYLE10_TABLES = src/button/render/style10_normal.cpp src/button/render/style10_hot.cpp src/button/render/style10_pressed.cpp
+style10-tables:
+	python3 tools/make-style10-images.py
+	git diff --exit-code -- $(STYLE10_TABLES)

@@ -2,6 +2,7 @@
 """Writes the three pictures of the pill-shaped button look (style 10) as C++ data.
 
     tools/make-style10-images.py            # rewrites src/button/render/style10_{normal,hot,pressed}.cpp
+    tools/make-style10-images.py --out DIR  # writes the three files into DIR instead
     tools/make-style10-images.py --preview out.ppm [WIDTH HEIGHT ZOOM]
 
 Each picture is a centre colour, four edge profiles (one colour per line of a
@@ -295,6 +296,8 @@ def main(argv):
         preview(argv[2], width, height, zoom)
         return 0
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "button", "render")
+    if len(argv) > 2 and argv[1] == "--out":
+        root = argv[2]
     for image, name in enumerate(NAMES):
         write_cpp(Picture(image), os.path.join(root, f"style10_{name}.cpp"))
     return 0
