@@ -43,9 +43,13 @@ mkdir -p "$dir/runtime"
 chmod 700 "$dir/runtime"
 : >"$dir/pids"
 
-# Xvfb writes the display number it picked to the given descriptor.
+# Xvfb writes the display number it picked to the given descriptor. Without
+# -noreset the server starts itself anew each time its last client goes (the
+# probe below, or the last test's program where no window manager runs); a
+# client that connects meanwhile is refused, which a busy machine showed as
+# openbox failing to open the display right after the probe succeeded.
 exec 3>"$dir/display"
-setsid Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -ac +extension MIT-SHM \
+setsid Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -ac +extension MIT-SHM \
     >"$dir/xvfb.log" 2>&1 </dev/null &
 echo $! >>"$dir/pids"
 exec 3>&-

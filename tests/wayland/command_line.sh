@@ -47,7 +47,7 @@ same piped.bmp shown.png "--desktop -o -"
 
 # With an X server beside it, as XWayland is on most Wayland desktops.
 exec 3>"$WORK/xdisplay"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >xvfb.log 2>&1 </dev/null &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset >xvfb.log 2>&1 </dev/null &
 exec 3>&-
 for _ in $(seq 600); do
     [ -s xdisplay ] && break
