@@ -316,6 +316,10 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
         <source>--pointer is not available on a Wayland desktop: the desktop portal&apos;s pictures come without the mouse pointer</source>
         <translation>--pointer gibt es auf einem Wayland-Desktop nicht: Die Bilder des Desktop-Portals kommen ohne den Mauszeiger</translation>
     </message>
+    <message>
+        <source>the area selection on a Wayland desktop needs Qt&apos;s Wayland platform plugin (package qt6-wayland) or XWayland, and neither is there</source>
+        <translation>die Bereichsauswahl auf einem Wayland-Desktop braucht das Wayland-Plattform-Plugin von Qt (Paket qt6-wayland) oder XWayland, und keines von beiden ist da</translation>
+    </message>
 </context>
 <context>
     <name>qsc::CommonDialog</name>

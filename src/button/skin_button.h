@@ -13,6 +13,7 @@
 
 #include "button/property_bag.h"
 #include "button/skin_button_properties.h"
+#include "button/skin_button_property_list.h"
 #include "capture/picture.h"
 #include "platform/raster/surface.h"
 
@@ -23,6 +24,8 @@ class TooltipWindow;
 
 class SkinButton : public QWidget {
     Q_OBJECT
+    QSC_SKINBUTTON_PROPERTIES(QSC_SKINBUTTON_Q_PROPERTY)
+    Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
     explicit SkinButton(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMetaProperty>
 #include <QTest>
 
 #include "button/skin_button_accessible.h"
@@ -110,6 +111,68 @@ TEST_F(SkinButtonQt, QtsSetEnabledAndSetFontReachTheControl) {
     changed.clear();
     b.button->SetFont(b.button->font());
     EXPECT_EQ(changed, QStringList{QStringLiteral("Font")});
+}
+
+// Qt's property system reaches every public property through its setter (so
+// the follow-ups run: the notice, the repaint), as Qt Designer and scripts use it.
+TEST_F(SkinButtonQt, EveryPropertyIsAQtProperty) {
+    LiveButton b;
+    QStringList changed;
+    QObject::connect(b.button, &SkinButton::propertyChanged, [&](const QString& name) { changed << name; });
+    struct Case {
+        const char* name;
+        QVariant value;
+    };
+    QFont font = b.button->font();
+    font.setPointSize(13);
+    const std::vector<Case> cases = {
+        {"Style", 5},
+        {"Caption", QStringLiteral("Go")},
+        {"IconAlign", 2},
+        {"IconSize", 32},
+        {"CaptionAlign", 1},
+        {"NonThemeStyle", 4},
+        {"ShowFocus", true},
+        {"UseCustomColors", true},
+        {"BackColor", 0x00123456u},
+        {"HighlightColor", 0x00234567u},
+        {"FontColor", 0x00345678u},
+        {"FontHighlightColor", 0x00456789u},
+        {"ToolTipText", QStringLiteral("Opens the page")},
+        {"ToolTipTitle", QStringLiteral("Donate")},
+        {"ToolTipIcon", 1},
+        {"ToolTipType", 0},
+        {"ToolTipBackColor", 0x00010203u},
+        {"ToolTipForeColor", 0x00040506u},
+        {"Font", font},
+        {"ButtonType", 1},
+        {"MousePointer", 2},
+        {"Value", true},
+        {"MaskColor", 0x00FF00FFu},
+        {"UseMaskColor", true},
+        {"RoundedBordersByTheme", false},
+        {"RightToLeft", true},
+        {"Enabled", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int index = b.button->metaObject()->indexOfProperty(c.name);
+        ASSERT_GE(index, 0) << "not a Qt property";
+        EXPECT_TRUE(b.button->metaObject()->property(index).isWritable());
+        changed.clear();
+        ASSERT_TRUE(b.button->setProperty(c.name, c.value));
+        EXPECT_EQ(b.button->property(c.name), c.value);
+        // The setter ran: its notice came (named as the control names it,
+        // "TooltipTitle" or "bRTLText" for some).
+        EXPECT_FALSE(changed.isEmpty());
+    }
+    EXPECT_EQ(b.button->Caption(), QStringLiteral("Go"));
+    EXPECT_EQ(b.button->Style(), 5);
+    // Version reads, and is not written.
+    const QMetaProperty version = b.button->metaObject()->property(b.button->metaObject()->indexOfProperty("Version"));
+    EXPECT_TRUE(version.isReadable());
+    EXPECT_FALSE(version.isWritable());
+    EXPECT_EQ(b.button->property("Version").toString(), b.button->Version());
 }
 
 TEST_F(SkinButtonQt, TheSizeHintFollowsTheCaptionAndNeverGoesBelowTheMinimum) {

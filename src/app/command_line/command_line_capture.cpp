@@ -176,12 +176,13 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         const QByteArray platform =
             throughPortal ? StartPlatform(session, WaylandPluginInstalled()) : QByteArrayLiteral("xcb");
         if (session.qpaPlatform.isEmpty()) setenv("QT_QPA_PLATFORM", platform.constData(), 1);
-        if (throughPortal && platform == "xcb") {
-            if (const std::string problem = DisplayProblem(); !problem.empty()) {
-                std::fprintf(stderr, "%s\n", problem.c_str());
-                return Status(ExitStatus::BadArguments);
-            }
-        }
+        // Without Qt's Wayland plugin the selection needs XWayland.
+        if (throughPortal && session.qpaPlatform.isEmpty() && platform == "xcb" && !DisplayProblem().empty())
+            return Fail(ExitStatus::BadArguments,
+                        CommandLineText(QT_TRANSLATE_NOOP(
+                            "qsc::CommandLine",
+                            "the area selection on a Wayland desktop needs Qt's Wayland platform plugin (package "
+                            "qt6-wayland) or XWayland, and neither is there")));
         application = windowParts.makeApplication(applicationArgc, applicationArgv);
     } else {
         application = std::make_unique<QCoreApplication>(applicationArgc, applicationArgv);
