@@ -191,12 +191,13 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     InstallTranslations(*application);
 
     if (throughPortal) {
+        // What the portal cannot give is said before any wait.
         if (const QString refusal = PortalRefusal(request); !refusal.isEmpty()) return Fail(ExitStatus::Failed, refusal);
-    }
-    if (!throughPortal && ReadPrimaryScreen().width <= 0)
+    } else if (ReadPrimaryScreen().width <= 0) {
         return Fail(
             ExitStatus::BadArguments,
             CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "no display found: there is no screen to capture")));
+    }
 
     // A monitor that does not exist is a bad argument, said before any wait.
     Rect monitor;
