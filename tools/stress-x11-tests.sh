@@ -12,6 +12,9 @@
 # they compute.
 #
 #   tools/stress-x11-tests.sh [ROUNDS]       (default 20)
+#   QSC_STRESS_COMMIT=REV   the commit to test (default the committed HEAD): a
+#                           run cut short can go on with the rounds it lacks
+#                           on the same commit
 #   QSC_STRESS_HOGS=N       how many CPU hogs (default 2)
 #   QSC_STRESS_LANES=N      how many rounds run at once (default 1)
 #   QSC_STRESS_FAILURES=DIR where failed rounds' output goes (default /tmp/qsc-stress-failures)
@@ -28,8 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+commit=$(git -C "$root" rev-parse --verify "${QSC_STRESS_COMMIT:-HEAD}^{commit}")
 for lane in $(seq "$lanes"); do
     git clone --quiet "$root" "$dir/clone-$lane"
+    git -C "$dir/clone-$lane" -c advice.detachedHead=false checkout --quiet "$commit"
     cmake -S "$dir/clone-$lane" -B "$dir/build-$lane" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$dir/configure-$lane.log"
     cmake --build "$dir/build-$lane" -j "$(nproc)" >"$dir/build-$lane.log" || { tail -n 30 "$dir/build-$lane.log"; exit 1; }
 done
