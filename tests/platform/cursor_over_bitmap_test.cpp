@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/screen/cursor_over_bitmap.h"
+#include "support/numbered_cursor.h"
 
 namespace qsc {
 namespace {
@@ -26,19 +27,8 @@ uint32_t At(const Bitmap& bitmap, int32_t x, int32_t y) {
     return pixel;
 }
 
-// A 3 x 2 cursor whose every pixel is a distinct opaque colour 0xFF0000nn,
-// nn = 1 + its index, with the hot spot at (1, 1).
-CursorImage Numbered(int32_t x, int32_t y) {
-    CursorImage cursor;
-    cursor.x = x;
-    cursor.y = y;
-    cursor.hotX = 1;
-    cursor.hotY = 1;
-    cursor.width = 3;
-    cursor.height = 2;
-    for (uint32_t i = 0; i < 6; ++i) cursor.pixels.push_back(0xFF000000u | (i + 1));
-    return cursor;
-}
+// A 3 x 2 cursor of numbered pixels with the hot spot at (1, 1).
+CursorImage Numbered(int32_t x, int32_t y) { return test::NumberedCursor(x, y, 3, 2, 1, 1); }
 
 struct PlacementCase {
     const char* name;

@@ -13,6 +13,7 @@
 #include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/x11_window_source.h"
 #include "platform/screen/xcb_reply.h"
+#include "support/numbered_cursor.h"
 #include "x11/grab_support.h"
 
 namespace qsc {
@@ -22,18 +23,8 @@ constexpr uint32_t kSeed = 11;
 constexpr int32_t kPointerX = 100;
 constexpr int32_t kPointerY = 60;
 
-// 4 x 3 opaque pixels 0xFF0000nn (nn = 1 + index), hot spot at (1, 2).
-CursorImage KnownCursor() {
-    CursorImage cursor;
-    cursor.x = kPointerX;
-    cursor.y = kPointerY;
-    cursor.hotX = 1;
-    cursor.hotY = 2;
-    cursor.width = 4;
-    cursor.height = 3;
-    for (uint32_t i = 0; i < 12; ++i) cursor.pixels.push_back(0xFF000000u | (i + 1));
-    return cursor;
-}
+// 4 x 3 numbered pixels, hot spot at (1, 2).
+CursorImage KnownCursor() { return test::NumberedCursor(kPointerX, kPointerY, 4, 3, 1, 2); }
 
 struct CopyCase {
     const char* name;
