@@ -234,8 +234,8 @@ void frmCaptureRectangle::CaptureSelection(float x, float y) {
     FrozenPixelSource source(picture_, LogicalSizeInDevicePixels(size(), devicePixelRatioF()), Background(), dpi.x,
                              dpi.y);
     if (PreviewDisplay* preview = host_.Preview())
-        preview->ShowPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
-    host_.SetHolderPicture(GrabWindowArea(source, 0, area.left, area.top, area.Width(), area.Height()));
+        preview->ShowPicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
+    host_.SetHolderPicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
     ProcessPendingEvents();
     host_.PlayShutterSound();
     host_.RestoreMainWindow();

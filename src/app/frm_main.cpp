@@ -109,7 +109,10 @@ void frmMain::ShowCaptureSource(CaptureSource source) {
     captureSourceField_->setText(source == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(source));
 }
 
-QString frmMain::CaptureSourceMode() const { return captureSourceField_->text(); }
+// The source itself decides; Text1 only shows it, for the form's sake.
+QString frmMain::CaptureSourceMode() const {
+    return captureSource_ == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(captureSource_);
+}
 
 // Every page the program opens goes through the Donate button's OpenLink.
 void frmMain::OpenLink(const QString& address) { donateButton_->OpenLink(address); }

@@ -62,8 +62,8 @@ public:
     // Asks for the About window (AboutWindowRequested); the program shows it.
     void ShowAboutWindow() override { emit AboutWindowRequested(); }
 
-    // CaptureSourceMode: the text of the hidden Text1 ("Text1" until the first
-    // command that sets it).
+    // CaptureSourceMode: the capture source's number as text, as the hidden
+    // Text1 shows it ("Text1" until the first command that sets it).
     QString CaptureSourceMode() const;
     // Plays camera.wav from the program's folder or data folder, asynchronously; the
     // desktop's default event sound when the file is missing.

@@ -11,14 +11,14 @@ constexpr int kPaletteEntries = 256;
 
 }  // namespace
 
-Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t left, int32_t top, int32_t width,
+Picture GrabWindowArea(WindowPixelSource& window, bool clientOnly, int32_t left, int32_t top, int32_t width,
                        int32_t height) {
     // The palette is taken only from a palette device with exactly 256 entries;
     // then the pixels are indices into it.
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     Palette palette;
     if (palettePath) palette = window.SystemPalette();
-    Bitmap bitmap = window.CopyArea(clientOnly != 0, left, top, width, height, palettePath);
+    Bitmap bitmap = window.CopyArea(clientOnly, left, top, width, height, palettePath);
     return WrapBitmapAsPicture(std::move(bitmap), std::move(palette), window.DpiX(), window.DpiY());
 }
 
@@ -27,7 +27,7 @@ Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double 
 }
 
 Picture GrabDesktopFrom(WindowPixelSource& desktop, const PrimaryScreen& screen) {
-    return GrabWindowArea(desktop, 0, 0, 0, screen.width, screen.height);
+    return GrabWindowArea(desktop, false, 0, 0, screen.width, screen.height);
 }
 
 Picture GrabDesktop() {
@@ -40,7 +40,7 @@ Picture GrabWholeDesktop() {
     const WindowId desktop = GetDesktopWindow();
     const Rect whole = GetWindowRect(desktop);
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(desktop);
-    return GrabWindowArea(*pixels, 0, 0, 0, whole.Width(), whole.Height());
+    return GrabWindowArea(*pixels, false, 0, 0, whole.Width(), whole.Height());
 }
 
 Picture GrabForegroundWindow() {
@@ -50,7 +50,7 @@ Picture GrabForegroundWindow() {
     // Only the part on the screen: what lies beyond its edges was never shown.
     const Rect shown = Intersect(whole, GetWindowRect(GetDesktopWindow()));
     const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixels(window);
-    return GrabWindowArea(*pixels, 0, shown.left - whole.left, shown.top - whole.top, shown.Width(), shown.Height());
+    return GrabWindowArea(*pixels, false, shown.left - whole.left, shown.top - whole.top, shown.Width(), shown.Height());
 }
 
 }  // namespace qsc

@@ -11,9 +11,9 @@
 namespace qsc {
 
 // Copies width x height pixels at (left, top) of the window (of its client
-// area when clientOnly is nonzero). On a display with a 256-entry palette the
+// area when clientOnly is true). On a display with a 256-entry palette the
 // Picture holds 8-bit indices and that palette; otherwise 32-bit colours.
-Picture GrabWindowArea(WindowPixelSource& window, int16_t clientOnly, int32_t left, int32_t top,
+Picture GrabWindowArea(WindowPixelSource& window, bool clientOnly, int32_t left, int32_t top,
                        int32_t width, int32_t height);
 // A Picture that has taken over the bitmap and the palette (empty: none).
 Picture WrapBitmapAsPicture(Bitmap bitmap, Palette palette, double dpiX, double dpiY);

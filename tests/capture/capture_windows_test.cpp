@@ -49,7 +49,7 @@ TEST(GrabWindowArea, TakesThePaletteOnlyFromA256EntryPaletteDevice) {
         FakePixelSource source;
         source.paletteDevice = c.paletteDevice;
         source.paletteSize = c.paletteSize;
-        const Picture picture = GrabWindowArea(source, 0, 0, 0, 4, 3);
+        const Picture picture = GrabWindowArea(source, false, 0, 0, 4, 3);
         SCOPED_TRACE(testing::Message() << "palette device " << c.paletteDevice << " size " << c.paletteSize);
         ASSERT_EQ(source.calls.size(), 1u);
         EXPECT_EQ(source.calls[0].paletteIndices, c.expectPalette);
@@ -70,7 +70,7 @@ TEST(GrabWindowArea, PictureOwnsTheCopiedPixelsAndCopiesShareThem) {
     source.dpiY = 120;
     Picture kept;
     {
-        const Picture picture = GrabWindowArea(source, 0, 0, 0, 96, 120);
+        const Picture picture = GrabWindowArea(source, false, 0, 0, 96, 120);
         // The bitmap the source made is the one the Picture holds: no copy.
         EXPECT_EQ(picture.Pixels().bits.data(), source.lastPixels);
         EXPECT_EQ(picture.Width(), 2540);  // one inch each way
@@ -85,7 +85,7 @@ TEST(GrabWindowArea, PictureOwnsTheCopiedPixelsAndCopiesShareThem) {
     ASSERT_EQ(kept.Pixels().bits.size(), 96u * 4u * 120u);
     EXPECT_EQ(kept.Pixels().bits[1], static_cast<uint8_t>(8));
 
-    const Picture other = GrabWindowArea(source, 0, 0, 0, 96, 120);
+    const Picture other = GrabWindowArea(source, false, 0, 0, 96, 120);
     EXPECT_FALSE(other.SharesWith(kept));
     EXPECT_NE(other.Handle(), kept.Handle());
 }

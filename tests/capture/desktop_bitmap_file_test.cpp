@@ -85,7 +85,7 @@ TEST_P(StripFile, IsTheFileSaveWritesForTheGrabbedPicture) {
     ASSERT_GT(height, 0);
     PatternWindow window;
     window.palette = c.palette;
-    const Picture picture = GrabWindowArea(window, 0, 0, 0, c.width, height);
+    const Picture picture = GrabWindowArea(window, false, 0, 0, c.width, height);
     const QByteArray expected = EncodeBmp(picture.Pixels(), picture.GetPalette());
     window.strips.clear();
 
@@ -123,7 +123,7 @@ TEST_P(PngStripFile, DecodesToTheGrabbedPicturesColours) {
     ASSERT_GT(height, 0);
     PatternWindow window;
     window.palette = c.palette;
-    const Picture picture = GrabWindowArea(window, 0, 0, 0, c.width, height);
+    const Picture picture = GrabWindowArea(window, false, 0, 0, c.width, height);
     window.strips.clear();
 
     QTemporaryDir dir;

@@ -55,8 +55,8 @@ TEST_F(GrabDesktopOnX11, SharedMemoryAndGetImageGiveTheSamePixels) {
     };
     const Area areas[] = {{0, 0, width, height}, {17, 5, 301, 77}, {width - 40, height - 30, 100, 90}, {0, 0, 1, 1}};
     for (const Area& a : areas) {
-        const Picture viaShm = GrabWindowArea(shmSource, 0, a.left, a.top, a.width, a.height);
-        const Picture viaGetImage = GrabWindowArea(plainSource, 0, a.left, a.top, a.width, a.height);
+        const Picture viaShm = GrabWindowArea(shmSource, false, a.left, a.top, a.width, a.height);
+        const Picture viaGetImage = GrabWindowArea(plainSource, false, a.left, a.top, a.width, a.height);
         SCOPED_TRACE(testing::Message() << a.left << "," << a.top << " " << a.width << "x" << a.height);
         ASSERT_EQ(viaShm.PixelWidth(), a.width);
         EXPECT_TRUE(viaShm.Pixels().bits == viaGetImage.Pixels().bits);
@@ -90,7 +90,7 @@ TEST_F(GrabDesktopOnX11, PixelsOffTheScreenAreBlack) {
     X11WindowSource desktop(display_, display_->Root());
     const int32_t width = display_->Screen().width_in_pixels;
     const int32_t height = display_->Screen().height_in_pixels;
-    const Picture picture = GrabWindowArea(desktop, 0, -10, -20, 50, 60);
+    const Picture picture = GrabWindowArea(desktop, false, -10, -20, 50, 60);
     ASSERT_EQ(picture.PixelWidth(), 50);
     ASSERT_EQ(picture.PixelHeight(), 60);
     for (int32_t y = 0; y < 60; ++y) {
@@ -101,7 +101,7 @@ TEST_F(GrabDesktopOnX11, PixelsOffTheScreenAreBlack) {
         }
     }
     // Beyond the bottom-right corner as well.
-    const Picture corner = GrabWindowArea(desktop, 0, width - 2, height - 1, 4, 3);
+    const Picture corner = GrabWindowArea(desktop, false, width - 2, height - 1, 4, 3);
     EXPECT_EQ(test::PixelOf(corner, 1, 0), 0xFF000000u | test::PatternColour(kSeed, width - 1, height - 1));
     EXPECT_EQ(test::PixelOf(corner, 2, 0), 0xFF000000u);
     EXPECT_EQ(test::PixelOf(corner, 0, 1), 0xFF000000u);
@@ -111,7 +111,7 @@ TEST_F(GrabDesktopOnX11, ZeroAndNegativeSizesGiveAPictureWithoutPixels) {
     X11WindowSource desktop(display_, display_->Root());
     const int32_t sizes[][2] = {{0, 0}, {0, 10}, {10, 0}, {-5, 10}, {10, -5}};
     for (const auto& size : sizes) {
-        const Picture picture = GrabWindowArea(desktop, 0, 3, 3, size[0], size[1]);
+        const Picture picture = GrabWindowArea(desktop, false, 3, 3, size[0], size[1]);
         EXPECT_NE(picture.Handle(), 0u);
         EXPECT_TRUE(picture.Pixels().bits.empty());
     }

@@ -30,7 +30,7 @@ protected:
             const test::Frame frame = test::FrameOf(*display_, window.Id());
             X11WindowSource desktop(display_, display_->Root());
             const Picture shown =
-                GrabWindowArea(desktop, 0, frame.x + frame.clientX, frame.y + frame.clientY, width, height);
+                GrabWindowArea(desktop, false, frame.x + frame.clientX, frame.y + frame.clientY, width, height);
             return test::PatternMismatches(shown, seed, 0, 0, width, height) == 0;
         })) << "the test window's pattern never showed";
     }
@@ -54,7 +54,7 @@ TEST_F(GrabForegroundOnX11, CapturesAnotherProcessWindowWithItsFrameAndTitleBar)
 
     // The frame and title bar are exactly what the screen shows there.
     X11WindowSource desktop(display_, display_->Root());
-    const Picture screen = GrabWindowArea(desktop, 0, frame.x, frame.y, frame.width, frame.height);
+    const Picture screen = GrabWindowArea(desktop, false, frame.x, frame.y, frame.width, frame.height);
     EXPECT_TRUE(screen.Pixels().bits == picture.Pixels().bits);
     // ... and the title bar is drawn, not black.
     int64_t lit = 0;

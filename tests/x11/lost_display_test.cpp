@@ -32,16 +32,16 @@ TEST_P(LostDisplay, AGrabAfterTheServerWentHasNoPixels) {
     if (!c.shm) display->SetShmEnabled(false);
     X11WindowSource desktop(display, display->Root());
     // While the server runs, the same grab has its pixels.
-    const Picture live = GrabWindowArea(desktop, 0, c.left, c.top, c.width, c.height);
+    const Picture live = GrabWindowArea(desktop, false, c.left, c.top, c.width, c.height);
     ASSERT_EQ(live.PixelWidth(), c.width);
     ASSERT_EQ(live.PixelHeight(), c.height);
 
     server.Stop();
-    const Picture picture = GrabWindowArea(desktop, 0, c.left, c.top, c.width, c.height);
+    const Picture picture = GrabWindowArea(desktop, false, c.left, c.top, c.width, c.height);
     EXPECT_TRUE(GrabFailed(picture)) << picture.PixelWidth() << "x" << picture.PixelHeight();
     EXPECT_TRUE(picture.Pixels().bits.empty());
     // Every later grab fails too, at once.
-    EXPECT_TRUE(GrabFailed(GrabWindowArea(desktop, 0, 0, 0, 8, 8)));
+    EXPECT_TRUE(GrabFailed(GrabWindowArea(desktop, false, 0, 0, 8, 8)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Grabs, LostDisplay,

@@ -71,8 +71,8 @@ TEST_F(GrabOnPaletteScreen, SharedMemoryAndGetImageAgreeAndOffScreenIsBlack) {
     plain->SetShmEnabled(false);
     X11WindowSource shmSource(std::move(shm), display_->Root());
     X11WindowSource plainSource(std::move(plain), display_->Root());
-    const Picture viaShm = GrabWindowArea(shmSource, 0, -3, -2, 646, 485);
-    const Picture viaGetImage = GrabWindowArea(plainSource, 0, -3, -2, 646, 485);
+    const Picture viaShm = GrabWindowArea(shmSource, false, -3, -2, 646, 485);
+    const Picture viaGetImage = GrabWindowArea(plainSource, false, -3, -2, 646, 485);
     EXPECT_TRUE(viaShm.Pixels().bits == viaGetImage.Pixels().bits);
     EXPECT_EQ(test::PixelOf(viaShm, 0, 0), display_->Screen().black_pixel);
     EXPECT_EQ(test::PixelOf(viaShm, 645, 484), display_->Screen().black_pixel);
@@ -90,7 +90,7 @@ TEST_F(GrabOnPaletteScreen, PointerTakesTheNearestColormapEntries) {
     cursor.height = 1;
     cursor.pixels = {0xFFFFFFFFu, 0x00000000u, 0xFF000000u};  // white, transparent, black
     source.DrawPointer(cursor);
-    const Picture picture = GrabWindowArea(source, 0, 0, 0, 640, 480);
+    const Picture picture = GrabWindowArea(source, false, 0, 0, 640, 480);
     ASSERT_EQ(picture.Pixels().bitsPerPixel, 8);
     const Palette& palette = picture.GetPalette();
     ASSERT_EQ(palette.size(), 256u);

@@ -31,7 +31,7 @@ Capture GrabDesktopRect(const Rect& rect, bool pointer) {
     // The desktop window counts its pixels from the primary screen's corner.
     const PrimaryScreen primary = ReadPrimaryScreen();
     return Captured(
-        GrabWindowArea(*desktop, 0, rect.left - primary.left, rect.top - primary.top, rect.Width(), rect.Height()));
+        GrabWindowArea(*desktop, false, rect.left - primary.left, rect.top - primary.top, rect.Width(), rect.Height()));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ Capture CaptureActiveWindow(bool pointer) {
         const Rect shown = Intersect(whole, DesktopRect());
         const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixelsWithPointer(window);
         if (pixels == nullptr) return FailedCapture(PointerUnreadableText());
-        picture = GrabWindowArea(*pixels, 0, shown.left - whole.left, shown.top - whole.top, shown.Width(),
+        picture = GrabWindowArea(*pixels, false, shown.left - whole.left, shown.top - whole.top, shown.Width(),
                                  shown.Height());
     }
     if (GrabFailed(picture) && !DisplayConnectionLost())
