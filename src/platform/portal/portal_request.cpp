@@ -75,6 +75,11 @@ private:
     QVariantMap results_;
 };
 
+QString NoAnswerText(const PortalWait& wait) {
+    return QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
+        .arg(static_cast<double>(wait.Timeout().count()) / 1000.0);
+}
+
 PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, PortalWait& wait,
                                 WhileAnswering whileAnswering) {
     PortalResponse response;
@@ -124,9 +129,7 @@ PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, 
     } else {
         // Neither an answer nor a failed call: the time is up.
         response.status = PortalResponse::Status::TimedOut;
-        response.error =
-            QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
-                .arg(static_cast<double>(wait.Timeout().count()) / 1000.0);
+        response.error = NoAnswerText(wait);
     }
     // Tell the portal to give up, so no dialog stays behind. The catcher
     // stops listening when it goes, so a late answer reaches nobody.

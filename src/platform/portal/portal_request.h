@@ -29,6 +29,9 @@ struct PortalResponse {
 // still show: not while the desktop's own dialog asks the user.
 enum class WhileAnswering { NoticeMayShow, DesktopAsks };
 
+// "The desktop portal did not answer within N seconds." for the wait's limit.
+QString NoAnswerText(const PortalWait& wait);
+
 // Sends the call (whose options must carry handle_token = token) and waits
 // for its Response within the wait's time.
 PortalResponse RunPortalRequest(const QDBusMessage& call, const QString& token, PortalWait& wait,

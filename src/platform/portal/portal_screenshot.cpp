@@ -48,9 +48,7 @@ std::optional<uint> ReadVersion(PortalWait& wait) {
 // How the wait ended, when it ended before an answer.
 PortalScreenshot Unanswered(PortalWait& wait) {
     if (wait.Wait() == PortalWait::End::Cancelled) return Failure(PortalScreenshotOutcome::Cancelled, QString());
-    return Failure(PortalScreenshotOutcome::TimedOut,
-                   QCoreApplication::translate("qsc::Capture", "The desktop portal did not answer within %1 seconds.")
-                       .arg(static_cast<double>(wait.Timeout().count()) / 1000.0));
+    return Failure(PortalScreenshotOutcome::TimedOut, NoAnswerText(wait));
 }
 
 }  // namespace
