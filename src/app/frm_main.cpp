@@ -28,6 +28,7 @@
 #include "platform/event_pump.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
+#include "platform/screen/compositor_settle.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/screen/window_placement.h"
 #include "platform/screen/x11_window_state.h"
@@ -225,6 +226,7 @@ SlowAnswerNotice& frmMain::WaitNotice() {
 void frmMain::HideForCapture(ReleaseWait wait) {
     hide();
     WaitForWindowManagerToRelease(winId(), wait);
+    WaitForCompositorToDropHiddenWindows();
     ProcessPendingEvents();
 }
 

@@ -13,6 +13,12 @@
 #   wayland-session.sh portal-start DIR    (starts it again)
 #   wayland-session.sh portal-freeze DIR   (stops the portal's process, as a hung one: SIGSTOP)
 #   wayland-session.sh portal-thaw DIR     (lets it go on: SIGCONT)
+#   wayland-session.sh settle DIR          (waits until the output shows DIR/shown.png again)
+#
+# settle is for a test that starts right after another test's windows
+# closed: sway may go on showing a window that a client unmapped, or that
+# went with its client, for up to 200 ms while it waits for clients to answer
+# an arrangement; a picture taken meanwhile still holds that window.
 #
 # --size is the output's size in device pixels; --scale its scale factor.
 #
@@ -83,12 +89,26 @@ start_portal() {
     return 1
 }
 
+settle() {
+    for _ in $(seq 100); do
+        if grim "$dir/now.png" 2>/dev/null &&
+            [ "$(/usr/bin/compare -metric AE "$dir/now.png" "$dir/shown.png" null: 2>&1)" = 0 ]; then
+            rm -f "$dir/now.png"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "the output still shows more than the background (see $dir/now.png)" >&2
+    return 1
+}
+
 case "$action" in
     stop) stop_session; exit 0 ;;
     portal-stop) load_env; stop_pids "$dir/portal.pid"; exit 0 ;;
     portal-start) load_env; start_portal; exit $? ;;
     portal-freeze) kill -STOP "$(cat "$dir/portal.pid")"; exit $? ;;
     portal-thaw) kill -CONT "$(cat "$dir/portal.pid")"; exit $? ;;
+    settle) load_env; settle; exit $? ;;
     start) ;;
     *) echo "unknown action $action" >&2; exit 2 ;;
 esac

@@ -1,10 +1,13 @@
 // Test main for tests that run against the private Wayland session started
 // by the Wayland CTest fixture (tests/support/wayland-session.sh). The
 // session's environment file is the one the build names for this program, or
-// QSC_SESSION_ENV_FILE's (another session: another scale).
+// QSC_SESSION_ENV_FILE's (another session: another scale). The tests start
+// once the output shows the bare background: the test that ran before may
+// have closed its windows a moment ago.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,5 +25,12 @@ int main(int argc, char** argv) {
     // A native Wayland client of the session, as the program is there.
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     QApplication application(argc, argv);
+    QProcess settle;
+    settle.start(QStringLiteral(QSC_SOURCE_DIR "/tests/support/wayland-session.sh"),
+                 {QStringLiteral("settle"), qEnvironmentVariable("QSC_WAYLAND_DIR")});
+    if (!settle.waitForFinished(30000) || settle.exitCode() != 0) {
+        std::fprintf(stderr, "%s", settle.readAllStandardError().constData());
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@ set -euo pipefail
 # shellcheck disable=SC1090
 set -a; . "$QSC_SESSION_ENV"; set +a
 PROGRAM=$QSC_BIN_DIR/quenvaris-screen-capture
+SESSION_SCRIPT=$(realpath "$(dirname "$0")/../support/wayland-session.sh")
 WORK=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
 cd "$WORK"
@@ -31,6 +32,8 @@ run() {
     "$PROGRAM" "$@" >out 2>err || status=$?
 }
 
+# Another test's windows may still be on the output for a moment.
+"$SESSION_SCRIPT" settle "$QSC_WAYLAND_DIR" || fail "the output never showed the bare background"
 grim shown.png
 size=$(identify -format '%wx%h' shown.png)
 [ "$size" = "$QSC_WAYLAND_SIZE" ] || fail "the output shows $size, not the session's $QSC_WAYLAND_SIZE"
