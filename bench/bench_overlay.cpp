@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frm_capture_rectangle.h"
+#include "app/area_overlay.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kHeight = 2160;
 class SilentHost : public qsc::AreaCaptureHost {
 public:
     qsc::PreviewDisplay* Preview() override { return nullptr; }
-    void SetHolderPicture(const qsc::Picture&) override {}
+    void SetFullSizePicture(const qsc::Picture&) override {}
     void PlayShutterSound() override {}
     void RestoreMainWindow() override {}
     void ShowMainWindow() override {}
@@ -40,7 +40,7 @@ qsc::Picture FrozenDesktop() {
 
 struct ShownOverlay {
     SilentHost host;
-    qsc::frmCaptureRectangle overlay{host};
+    qsc::AreaOverlay overlay{host};
     ShownOverlay() {
         overlay.SetPicture(FrozenDesktop());
         overlay.show();

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/frm_main.h"
+#include "app/main_window.h"
 #include "app/program_windows.h"
 #include "app/test_state_reporter.h"
 #include "app/translations.h"
@@ -42,11 +42,11 @@ extern "C" int QscWindowProgram(int argc, char* argv[]) {
     // The screen is read one way for the whole run: X11 grabs, or the desktop
     // portal on a Wayland session.
     qsc::ProgramWindows windows;
-    qsc::frmMain& mainWindow = windows.MainWindow();
+    qsc::MainWindow& mainWindow = windows.Main();
     mainWindow.UseGrabber(qsc::MakeScreenGrabber(session, &mainWindow.WaitNotice()));
     // End-to-end tests read the main window's state from a file they name.
     const QString statePath = qsc::TestStateReporter::PathFromEnvironment();
-    if (!statePath.isEmpty()) new qsc::TestStateReporter(windows.MainWindow(), statePath);  // owned by the window
+    if (!statePath.isEmpty()) new qsc::TestStateReporter(windows.Main(), statePath);  // owned by the window
     // The About window shows first, as a splash; the main window follows.
     windows.Start();
     return QApplication::exec();

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>qsc::AboutWindow</name>
+    <message>
+        <source>Please donate. This will help us to keep the software free.</source>
+        <translation>Bitte spenden Sie. Das hilft uns, die Software kostenlos zu halten.</translation>
+    </message>
+</context>
+<context>
     <name>qsc::Capture</name>
     <message>
         <source>There is no screen to capture.</source>
@@ -631,13 +638,6 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
     <message>
         <source>Waiting for the desktop to take the picture…</source>
         <translation>Warten, bis der Desktop das Bild aufnimmt …</translation>
-    </message>
-</context>
-<context>
-    <name>qsc::frmabout</name>
-    <message>
-        <source>Please donate. This will help us to keep the software free.</source>
-        <translation>Bitte spenden Sie. Das hilft uns, die Software kostenlos zu halten.</translation>
     </message>
 </context>
 </TS>

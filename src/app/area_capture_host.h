@@ -12,8 +12,8 @@ public:
     virtual ~AreaCaptureHost() = default;
     // The preview that shows the selection; none on the command line.
     virtual PreviewDisplay* Preview() = 0;
-    // The hidden full-size holder (Form1.Picture1).
-    virtual void SetHolderPicture(const Picture& picture) = 0;
+    // Keeps the full-size copy of the chosen area, which Save writes.
+    virtual void SetFullSizePicture(const Picture& picture) = 0;
     virtual void PlayShutterSound() = 0;
     // Sets the main window's state back to normal (from minimised).
     virtual void RestoreMainWindow() = 0;

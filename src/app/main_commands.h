@@ -1,6 +1,6 @@
 #pragma once
 // What the main window's toolbar and capture menu can do: the steps that the
-// two dispatch tables call. frmMain implements it; tests record the calls.
+// two dispatch tables call. MainWindow implements it; tests record the calls.
 #include <QString>
 
 #include "app/capture_source.h"

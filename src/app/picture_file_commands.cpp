@@ -56,7 +56,7 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     QString error;
     // The name's extension picks the format (PNG, JPEG, else a bitmap).
     if (source == CaptureSource::Screen) error = SavePictureForName(windows.Preview()->ShownImage(), *path);
-    if (source == CaptureSource::Area) error = SavePictureForName(windows.HolderPicture(), *path);
+    if (source == CaptureSource::Area) error = SavePictureForName(windows.FullSizePicture(), *path);
     if (!error.isEmpty())
         prompts.ShowInformation(
             ApplicationTitle(),
@@ -71,7 +71,7 @@ QImage PictureToCopy(PictureFileWindows& windows) {
         picture = windows.Preview()->ShownImage();
         break;
     case CaptureSource::Area:
-        picture = windows.HolderPicture();
+        picture = windows.FullSizePicture();
         break;
     default:
         return QImage();

@@ -27,7 +27,7 @@ public:
     virtual void SetCaptureSource(CaptureSource source) = 0;
     // The preview (never null).
     virtual PreviewDisplay* Preview() = 0;
-    virtual Picture HolderPicture() const = 0;  // Form1.Picture1.Picture
+    virtual Picture FullSizePicture() const = 0;  // the full-size copy of the last area
 };
 
 // The dialogs and message boxes the commands show.

@@ -1,6 +1,6 @@
 #include "app/program_windows.h"
 
-#include "app/frm_main.h"
+#include "app/main_window.h"
 
 namespace qsc {
 
@@ -11,24 +11,24 @@ ProgramWindows::~ProgramWindows() {
 }
 
 void ProgramWindows::ShowAboutWindow() {
-    if (about_ == nullptr) about_ = new frmabout(*this);
+    if (about_ == nullptr) about_ = new AboutWindow(*this);
     about_->show();
     about_->raise();
     about_->activateWindow();
 }
 
-frmMain& ProgramWindows::MainWindow() {
+MainWindow& ProgramWindows::Main() {
     if (!main_) {
-        main_ = std::make_unique<frmMain>();
-        connect(main_.get(), &frmMain::AboutWindowRequested, this, &ProgramWindows::ShowAboutWindow);
+        main_ = std::make_unique<MainWindow>();
+        connect(main_.get(), &MainWindow::AboutWindowRequested, this, &ProgramWindows::ShowAboutWindow);
     }
     return *main_;
 }
 
-SkinButton& ProgramWindows::LinkButton() { return *MainWindow().DonateButton(); }
+SkinButton& ProgramWindows::LinkButton() { return *Main().DonateButton(); }
 
 void ProgramWindows::ShowMainWindow() {
-    frmMain& window = MainWindow();
+    MainWindow& window = Main();
     window.show();
     window.raise();
     window.activateWindow();

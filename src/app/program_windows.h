@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "app/frm_about.h"
+#include "app/about_window.h"
 
 namespace qsc {
 
-class frmMain;
+class MainWindow;
 
 class ProgramWindows : public QObject, public AboutWindowHost {
     Q_OBJECT
@@ -27,19 +27,19 @@ public:
     // (its timer keeps running).
     void ShowAboutWindow();
     // The open About window, or nullptr.
-    frmabout* AboutWindow() const { return about_; }
+    AboutWindow* About() const { return about_; }
 
     // The main window, made hidden on first use.
-    frmMain& MainWindow();
+    MainWindow& Main();
     // The main window when it exists, or nullptr.
-    frmMain* ExistingMainWindow() const { return main_.get(); }
+    MainWindow* ExistingMainWindow() const { return main_.get(); }
 
     SkinButton& LinkButton() override;
     void ShowMainWindow() override;
 
 private:
-    std::unique_ptr<frmMain> main_;
-    QPointer<frmabout> about_;
+    std::unique_ptr<MainWindow> main_;
+    QPointer<AboutWindow> about_;
 };
 
 }  // namespace qsc

@@ -14,9 +14,9 @@
 #include <cmath>
 
 #include "app/device_pixels.h"
-#include "app/frm_capture_rectangle.h"
-#include "app/frm_main.h"
-#include "app/frm_preview.h"
+#include "app/area_overlay.h"
+#include "app/main_window.h"
+#include "app/preview_pane.h"
 #include "app/main_toolbar.h"
 #include "app/site_links.h"
 #include "platform/screen/screen_windows.h"
@@ -44,19 +44,19 @@ QPoint DeviceTopLeft(const Rect& client, const QWidget* widget) {
 QRect GlobalRect(const Rect& client, const QWidget* widget) {
     return QRect(DeviceTopLeft(client, widget), LogicalSizeCovering(widget->size(), 1 / widget->devicePixelRatioF()));
 }
-QRect PreviewRect(const frmPreview* preview, QPoint topLeft) { return QRect(topLeft, preview->DeviceSize()); }
+QRect PreviewRect(const PreviewPane* preview, QPoint topLeft) { return QRect(topLeft, preview->DeviceSize()); }
 }  // namespace
 
-TestStateReporter::TestStateReporter(frmMain& main, QString path) : QObject(&main), main_(main), path_(std::move(path)) {
+TestStateReporter::TestStateReporter(MainWindow& main, QString path) : QObject(&main), main_(main), path_(std::move(path)) {
     again_.setSingleShot(true);
     again_.setInterval(50);
     connect(&again_, &QTimer::timeout, this, &TestStateReporter::Write);
-    connect(&main_, &frmMain::CommandFinished, this, [this] {
+    connect(&main_, &MainWindow::CommandFinished, this, [this] {
         ++commandsDone_;
         Write();
     });
     // Written before the box shows: a test cannot read the box's text.
-    connect(&main_, &frmMain::InformationShown, this, [this](const QString& title, const QString& text) {
+    connect(&main_, &MainWindow::InformationShown, this, [this](const QString& title, const QString& text) {
         information_ = title + QLatin1Char('|') + text;
         Write();
     });
@@ -103,7 +103,7 @@ bool TestStateReporter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TestStateReporter::NoteOverlayPointer(QObject* watched, QEvent* event) {
-    const frmCaptureRectangle* overlay = main_.CaptureOverlay();
+    const AreaOverlay* overlay = main_.CaptureOverlay();
     if (overlay == nullptr || watched != overlay) return;
     const QPointF at = static_cast<QMouseEvent*>(event)->position() * overlay->devicePixelRatioF();
     overlayPointer_ = QStringLiteral("%1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
@@ -125,8 +125,8 @@ void TestStateReporter::Write() {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) return;
     QTextStream out(&file);
-    frmMain& main = main_;
-    frmPreview* preview = main.Preview();
+    MainWindow& main = main_;
+    PreviewPane* preview = main.Preview();
     out << "commands=" << commandsDone_ << "\n";
     out << "mode=" << main.CaptureSourceMode() << "\n";
     out << "main_visible=" << (main.isVisible() ? 1 : 0) << "\n";
@@ -154,7 +154,7 @@ void TestStateReporter::Write() {
     out << "focus_widget=" << (focus != nullptr ? focus->objectName() : QString()) << "\n";
     out << "main_settled=" << (settled ? 1 : 0) << "\n";
     if (main.isVisible() && !settled) again_.start();
-    const frmCaptureRectangle* overlay = main.CaptureOverlay();
+    const AreaOverlay* overlay = main.CaptureOverlay();
     out << "overlay_visible=" << (overlay != nullptr && overlay->isVisible() ? 1 : 0) << "\n";
     // Mapped and shown by the X server: pointer events reach it from now on.
     out << "overlay_exposed="

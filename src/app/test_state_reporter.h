@@ -11,12 +11,12 @@
 
 namespace qsc {
 
-class frmMain;
+class MainWindow;
 
 class TestStateReporter : public QObject {
     Q_OBJECT
 public:
-    TestStateReporter(frmMain& main, QString path);
+    TestStateReporter(MainWindow& main, QString path);
 
     // The file named by QSC_TEST_STATE_FILE, or empty when none is.
     static QString PathFromEnvironment();
@@ -33,7 +33,7 @@ private:
     void Write();
     void NoteOverlayPointer(QObject* watched, QEvent* event);
 
-    frmMain& main_;
+    MainWindow& main_;
     QString path_;
     int commandsDone_ = 0;  // toolbar and menu commands finished
     QString information_;   // the last information box, "title|text"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frm_capture_rectangle.h"
+#include "app/area_overlay.h"
 #include "app/picture_files.h"
 
 namespace qsc {
@@ -26,7 +26,7 @@ public:
     void ShowPicture(const Picture& picture) override { calls.push_back("preview"); preview = picture; }
     const Picture& ShownPicture() const override { return preview; }
     Picture ShownImage() const override { return preview; }
-    void SetHolderPicture(const Picture& picture) override { calls.push_back("holder"); holder = picture; }
+    void SetFullSizePicture(const Picture& picture) override { calls.push_back("holder"); holder = picture; }
     void PlayShutterSound() override { calls.push_back("sound"); }
     void RestoreMainWindow() override { calls.push_back("restore"); }
     void ShowMainWindow() override { calls.push_back("show main"); }
@@ -89,7 +89,7 @@ protected:
     QImage FullRepaint() { return overlay.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     RecordingHost host;
-    frmCaptureRectangle overlay{host};
+    AreaOverlay overlay{host};
 };
 
 TEST_F(Overlay, CoversTheWholeDesktopWithTheFrozenPicture) {

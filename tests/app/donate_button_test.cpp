@@ -5,7 +5,7 @@
 #include <QFontInfo>
 
 #include "app/donate_button.h"
-#include "app/frm_main.h"
+#include "app/main_window.h"
 #include "app/main_toolbar.h"
 #include "button/skin_button.h"
 #include "platform/screen/units.h"
@@ -14,7 +14,7 @@ namespace qsc {
 namespace {
 
 TEST(DonateButton, SitsOnTheToolbarAsStored) {
-    frmMain window;
+    MainWindow window;
     SkinButton* button = window.DonateButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->objectName(), "SkinButton1");
@@ -30,7 +30,7 @@ TEST(DonateButton, SitsOnTheToolbarAsStored) {
 }
 
 TEST(DonateButton, ShowsTheIdlePillInItsRoundedShape) {
-    frmMain window;
+    MainWindow window;
     window.show();
     SkinButton* button = window.DonateButton();
     ASSERT_TRUE(button->isVisible());

@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "app/frm_main.h"
+#include "app/main_window.h"
 #include "app/main_toolbar.h"
 #include "app/site_links.h"
 #include "button/skin_button.h"
@@ -127,7 +127,7 @@ protected:
     }
 
     test::FakeOpener opener;
-    frmMain window;
+    MainWindow window;
     MainToolbar* toolbar = window.Toolbar();
 };
 

@@ -31,7 +31,7 @@ struct Windows : PictureFileWindows, PreviewDisplay {
     CaptureSource Source() const override { return source; }
     void SetCaptureSource(CaptureSource s) override { source = s; }
     PreviewDisplay* Preview() override { return this; }
-    Picture HolderPicture() const override { return holder; }
+    Picture FullSizePicture() const override { return holder; }
     void ShowPicture(const Picture& p) override {
         preview = p;
         ++shows;

@@ -13,7 +13,7 @@ expect_program_ends() {
     kill -0 "$PROGRAM_PID" 2>/dev/null && fail "$1: the program is still running"
     wait "$PROGRAM_PID" || fail "$1: the program ended with status $?"
     [ -z "$(xdotool search --all --pid "$PROGRAM_PID" 2>/dev/null || true)" ] || fail "$1: a window stayed"
-    [ -z "$(xdotool search --onlyvisible --name '^(Quenvaris Screen Capture|Form1)$' 2>/dev/null || true)" ] ||
+    [ -z "$(xdotool search --onlyvisible --name '^Quenvaris Screen Capture$' 2>/dev/null || true)" ] ||
         fail "$1: a window of the program is still on the screen"
 }
 

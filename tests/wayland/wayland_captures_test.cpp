@@ -28,9 +28,9 @@
 
 #include <functional>
 
-#include "app/frm_capture_rectangle.h"
-#include "app/frm_main.h"
-#include "app/frm_preview.h"
+#include "app/area_overlay.h"
+#include "app/main_window.h"
+#include "app/preview_pane.h"
 #include "capture/portal_grabber.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
@@ -79,7 +79,7 @@ QImage Background() {
 }
 
 // Saves the window's picture through the Save dialog and reads the file back.
-QImage SavedPicture(frmMain& window) {
+QImage SavedPicture(MainWindow& window) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved.bmp"));
     AnswerNextModal([path](QWidget* modal) {
@@ -129,7 +129,7 @@ class WaylandCaptures : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-        window_ = std::make_unique<frmMain>();
+        window_ = std::make_unique<MainWindow>();
         // As the program does: the grabber shows the window's notice while
         // the portal is late.
         window_->UseGrabber(std::make_unique<PortalGrabber>(kPortalScreenshotTimeout, &window_->WaitNotice()));
@@ -140,7 +140,7 @@ protected:
 
     QString Mode() const { return window_->CaptureSourceMode(); }
 
-    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainWindow> window_;
     test::PortalTurn turn_;
 };
 
@@ -161,7 +161,7 @@ TEST_F(WaylandCaptures, DesktopShowsAndSavesTheOutputsDevicePixels) {
 TEST_F(WaylandCaptures, AreaOverTheFrozenPortalPictureSavesExactlyTheChosenArea) {
     window_->SetCaptureSource(CaptureSource::Area);
     window_->StartAreaCapture();
-    frmCaptureRectangle* overlay = window_->CaptureOverlay();
+    AreaOverlay* overlay = window_->CaptureOverlay();
     ASSERT_NE(overlay, nullptr);
     const QSize output = Background().size();
     const qreal ratio = overlay->devicePixelRatioF();
@@ -200,7 +200,7 @@ TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing
     struct Restart {
         ~Restart() { SessionScript("portal-start"); }
     } restart;
-    for (auto capture : {&frmMain::CaptureDesktop, &frmMain::StartAreaCapture, &frmMain::CaptureActiveWindow}) {
+    for (auto capture : {&MainWindow::CaptureDesktop, &MainWindow::StartAreaCapture, &MainWindow::CaptureActiveWindow}) {
         int boxes = 0;
         QString text;
         AnswerNextModal([&](QWidget* modal) {
@@ -210,7 +210,7 @@ TEST_F(WaylandCaptures, WithThePortalStoppedACaptureShowsOneBoxAndChangesNothing
             text = box->text();
             box->accept();
         });
-        window_->SetCaptureSource(capture == &frmMain::StartAreaCapture ? CaptureSource::Area : CaptureSource::Screen);
+        window_->SetCaptureSource(capture == &MainWindow::StartAreaCapture ? CaptureSource::Area : CaptureSource::Screen);
         (window_.get()->*capture)();
         RunEventsFor(100);
         EXPECT_EQ(boxes, 1);

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "app/area_capture_host.h"
-#include "app/frm_capture_rectangle.h"
+#include "app/area_overlay.h"
 #include "app/test_state_reporter.h"
 
 namespace qsc {
@@ -25,7 +25,7 @@ public:
 
     PreviewDisplay* Preview() override { return nullptr; }
     // The full-size copy is the one written.
-    void SetHolderPicture(const Picture& picture) override { picture_ = picture; }
+    void SetFullSizePicture(const Picture& picture) override { picture_ = picture; }
     void PlayShutterSound() override {
         if (playShutterSound_) playShutterSound_();
     }
@@ -51,7 +51,7 @@ private:
 std::optional<Picture> SelectAreaOnFrozenScreen(const Picture& frozen, const std::function<void()>& playShutterSound) {
     QEventLoop loop;
     CommandLineAreaHost host(loop, playShutterSound);
-    frmCaptureRectangle overlay(host);
+    AreaOverlay overlay(host);
     overlay.SetPicture(frozen);
     overlay.show();
     overlay.raise();

@@ -1,4 +1,4 @@
-// frmPreview offscreen: FitPreviewToPicture puts it at the workspace's origin
+// PreviewPane offscreen: FitPreviewToPicture puts it at the workspace's origin
 // with exactly the picture's size, whatever happens to the windows around it.
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <QMdiArea>
 #include <QScrollBar>
 
-#include "app/frm_main.h"
+#include "app/main_window.h"
 #include "app/device_pixels.h"
-#include "app/frm_preview.h"
+#include "app/preview_pane.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
@@ -31,7 +31,7 @@ Picture PatternPicture(int width, int height, double dpi = DeviceDpi().x) {
 }
 
 // What the preview shows, in device pixels, as the screen would get it.
-QImage Shown(frmPreview* preview) {
+QImage Shown(PreviewPane* preview) {
     return preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -41,7 +41,7 @@ QRgb Background() { return ToQColor(GetSysColor(COLOR_INACTIVECAPTION)).rgb(); }
 class PreviewPixels : public testing::TestWithParam<QSize> {};
 
 TEST_P(PreviewPixels, ShowTheFittedPictureOneToOneAndTheBackgroundBeyondIt) {
-    frmMain window;
+    MainWindow window;
     window.show();
     const QSize size = GetParam();
     const Picture picture = PatternPicture(size.width(), size.height());
@@ -67,7 +67,7 @@ TEST_P(PreviewPixels, ShowTheFittedPictureOneToOneAndTheBackgroundBeyondIt) {
 
 TEST_P(PreviewPixels, ShowTheBackgroundWhereTheWindowIsLargerThanThePicture) {
     // A picture of half the screen's DPI gets a window of twice its pixels.
-    frmMain window;
+    MainWindow window;
     window.show();
     const QSize size = GetParam();
     window.Preview()->SetPicture(PatternPicture(size.width(), size.height(), DeviceDpi().x / 2));
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PreviewPixels,
                                          QSize(1600, 1000)));
 
 TEST(Preview, IsCreatedEmptyAndZeroSizedByTheFirstResize) {
-    frmMain window;
+    MainWindow window;
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(window.Preview()->isVisible());
@@ -110,7 +110,7 @@ TEST(Preview, IsCreatedEmptyAndZeroSizedByTheFirstResize) {
 }
 
 TEST(Preview, LargerThanTheWorkspaceScrollsTheWorkspaceAndKeepsItsSize) {
-    frmMain window;
+    MainWindow window;
     window.show();
     window.Preview()->SetPicture(PatternPicture(2000, 1500));
     window.FitPreviewToPicture();
@@ -126,7 +126,7 @@ TEST(Preview, LargerThanTheWorkspaceScrollsTheWorkspaceAndKeepsItsSize) {
 }
 
 TEST(Preview, ComesBackToThePictureAfterMovesResizesAndActivation) {
-    frmMain window;
+    MainWindow window;
     window.show();
     window.Preview()->SetPicture(PatternPicture(120, 90));
     window.FitPreviewToPicture();
@@ -150,7 +150,7 @@ TEST(Preview, DrawsAPalettePictureInItsPaletteColours) {
     Palette palette(256);
     palette[0] = {10, 20, 30, 0};
     palette[255] = {200, 150, 100, 0};
-    frmMain window;
+    MainWindow window;
     window.show();
     window.Preview()->SetPicture(Picture::Own(std::move(bitmap), std::move(palette), 96, 96));
     window.FitPreviewToPicture();

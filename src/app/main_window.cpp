@@ -1,4 +1,4 @@
-#include "app/frm_main.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,11 +13,10 @@
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
 #include "app/donate_button.h"
-#include "app/frm_capture_rectangle.h"
-#include "app/frm_preview.h"
+#include "app/area_overlay.h"
+#include "app/preview_pane.h"
 #include "app/main_toolbar.h"
 #include "app/minimum_size.h"
-#include "app/picture_holder_form.h"
 #include "app/portal_wait_window.h"
 #include "app/shutter_sound_file.h"
 #include "app/site_links.h"
@@ -41,7 +40,7 @@ constexpr double kClientWidthTwips = 10050;
 constexpr double kClientHeightTwips = 5115;
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     setWindowTitle("Quenvaris Screen Capture");
     setWindowIcon(QIcon(":/icons/app-icon.svg"));
@@ -56,8 +55,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     toolbar_ = new MainToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
-    connect(toolbar_, &MainToolbar::ButtonClick, this, &frmMain::OnButtonClick);
-    connect(toolbar_, &MainToolbar::ButtonMenuClick, this, &frmMain::OnButtonMenuClick);
+    connect(toolbar_, &MainToolbar::ButtonClick, this, &MainWindow::OnButtonClick);
+    connect(toolbar_, &MainToolbar::ButtonMenuClick, this, &MainWindow::OnButtonMenuClick);
 
     captureSourceField_ = new QLineEdit(toolbar_);
     captureSourceField_->setObjectName("Text1");
@@ -90,63 +89,58 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     CentreOnScreen();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
     PlaceOnScreen(*this);
     centredAt_ = pos();
 }
 
-bool frmMain::StandsWhereCentred() const { return centredWithFrame_ && pos() == centredAt_; }
+bool MainWindow::StandsWhereCentred() const { return centredWithFrame_ && pos() == centredAt_; }
 
-void frmMain::SetCaptureSource(CaptureSource source) {
+void MainWindow::SetCaptureSource(CaptureSource source) {
     sourceBeforeCommand_ = captureSource_;
     ShowCaptureSource(source);
 }
 
-void frmMain::ShowCaptureSource(CaptureSource source) {
+void MainWindow::ShowCaptureSource(CaptureSource source) {
     captureSource_ = source;
     // Before the first command Text1 keeps the designer's text.
     captureSourceField_->setText(source == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(source));
 }
 
 // The source itself decides; Text1 only shows it, for the form's sake.
-QString frmMain::CaptureSourceMode() const {
+QString MainWindow::CaptureSourceMode() const {
     return captureSource_ == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(captureSource_);
 }
 
 // Every page the program opens goes through the Donate button's OpenLink.
-void frmMain::OpenLink(const QString& address) { donateButton_->OpenLink(address); }
+void MainWindow::OpenLink(const QString& address) { donateButton_->OpenLink(address); }
 
-void frmMain::PlayShutterSound() {
+void MainWindow::PlayShutterSound() {
     sound_.PlayFileAsync(ShutterSoundFile().toStdString());
 }
 
-frmPreview* frmMain::Preview() {
+PreviewPane* MainWindow::Preview() {
     if (preview_ == nullptr) {
-        preview_ = new frmPreview(workspace_);
+        preview_ = new PreviewPane(workspace_);
         preview_->setContextMenuPolicy(Qt::ActionsContextMenu);
         preview_->addActions({shortcuts_.copy, shortcuts_.saveAs});
     }
     return preview_;
 }
 
-void frmMain::FitPreviewToPicture() { Preview()->FitPreviewToPicture(); }
+void MainWindow::FitPreviewToPicture() { Preview()->FitPreviewToPicture(); }
 
-PictureHolderForm* frmMain::HolderForm() {
-    if (holderForm_ == nullptr) holderForm_ = new PictureHolderForm(this);
-    return holderForm_;
-}
-
-void frmMain::OnButtonClick(const QString& key) {
+void MainWindow::OnButtonClick(const QString& key) {
     RunCommand([&] { DispatchButtonClick(key, *this); });
 }
 
-void frmMain::OnButtonMenuClick(const QString& key) {
+void MainWindow::OnButtonMenuClick(const QString& key) {
     RunCommand([&] { DispatchButtonMenuClick(key, *this); });
 }
 
-void frmMain::RunCommand(const std::function<void()>& command) {
+void MainWindow::RunCommand(const std::function<void()>& command) {
     // The window stays on the screen while a picture is read (and events are
     // handled meanwhile): a click then starts nothing inside that command.
     if (commandRunning_) return;
@@ -156,12 +150,12 @@ void frmMain::RunCommand(const std::function<void()>& command) {
     emit CommandFinished();
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     OnResize();
 }
 
-void frmMain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Minimising, maximising and restoring count as resizes of the window.
     if (event->type() == QEvent::WindowStateChange) {
@@ -174,7 +168,7 @@ void frmMain::changeEvent(QEvent* event) {
     }
 }
 
-void frmMain::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // The window manager's frame is known only once the window is mapped:
     // centre the whole frame once it is.
@@ -184,7 +178,7 @@ void frmMain::moveEvent(QMoveEvent* event) {
     }
 }
 
-void frmMain::OnResize() {
+void MainWindow::OnResize() {
     const WindowShowState state = isMinimized()   ? WindowShowState::Minimised
                                   : isMaximized() ? WindowShowState::Maximised
                                                   : WindowShowState::Normal;
@@ -202,35 +196,34 @@ void frmMain::OnResize() {
     FitPreviewToPicture();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // Every other window of the program closes with the main window (the
-    // About window and the overlay, when open), the hidden holder last; the
-    // preview is the main window's child and goes with it.
+    // About window and the overlay, when open); the preview is the main
+    // window's child and goes with it.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window != holderForm_ && window->isVisible()) window->close();
+        if (window != this && window->isVisible()) window->close();
     }
-    if (holderForm_ != nullptr) holderForm_->close();
     QCoreApplication::quit();
 }
 
 // The captures.
 
-void frmMain::UseGrabber(std::unique_ptr<ScreenGrabber> grabber) { grabber_ = std::move(grabber); }
+void MainWindow::UseGrabber(std::unique_ptr<ScreenGrabber> grabber) { grabber_ = std::move(grabber); }
 
-SlowAnswerNotice& frmMain::WaitNotice() {
+SlowAnswerNotice& MainWindow::WaitNotice() {
     if (waitWindow_ == nullptr) waitWindow_ = std::make_unique<PortalWaitWindow>();
     return *waitWindow_;
 }
 
-void frmMain::HideForCapture(ReleaseWait wait) {
+void MainWindow::HideForCapture(ReleaseWait wait) {
     hide();
     WaitForWindowManagerToRelease(winId(), wait);
     WaitForCompositorToDropHiddenWindows();
     ProcessPendingEvents();
 }
 
-void frmMain::CaptureDesktop() {
+void MainWindow::CaptureDesktop() {
     ProcessPendingEvents();
     HideForCapture(ReleaseWait::OffScreen);
     const Grab grab = grabber_->Desktop();
@@ -245,7 +238,7 @@ void frmMain::CaptureDesktop() {
     RestoreActiveWindow(*this);
 }
 
-void frmMain::CaptureActiveWindow() {
+void MainWindow::CaptureActiveWindow() {
     ProcessPendingEvents();
     HideForCapture(ReleaseWait::OffScreenAndDeactivated);
     // With this window hidden, the foreground window is the one the window
@@ -260,7 +253,7 @@ void frmMain::CaptureActiveWindow() {
     RestoreActiveWindow(*this);
 }
 
-void frmMain::ReportCaptureProblem(const Grab& grab) {
+void MainWindow::ReportCaptureProblem(const Grab& grab) {
     ShowCaptureSource(sourceBeforeCommand_);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -272,9 +265,9 @@ void frmMain::ReportCaptureProblem(const Grab& grab) {
     ShowInformation(grab.problemTitle, grab.problem);
 }
 
-frmCaptureRectangle* frmMain::CaptureOverlay() const { return overlay_; }
+AreaOverlay* MainWindow::CaptureOverlay() const { return overlay_; }
 
-void frmMain::StartAreaCapture() {
+void MainWindow::StartAreaCapture() {
     showMinimized();
     ProcessPendingEvents();
     HideForCapture(ReleaseWait::OffScreen);
@@ -282,7 +275,7 @@ void frmMain::StartAreaCapture() {
     if (!frozen.Taken()) return ReportCaptureProblem(frozen);
     // One overlay for the program's life: its selection values carry over
     // from one selection to the next.
-    if (overlay_ == nullptr) overlay_ = new frmCaptureRectangle(*this, this);
+    if (overlay_ == nullptr) overlay_ = new AreaOverlay(*this, this);
     overlay_->SetPicture(frozen.picture);
     overlay_->show();
     overlay_->raise();
@@ -291,17 +284,17 @@ void frmMain::StartAreaCapture() {
 
 // What the overlay calls when a selection ends.
 
-void frmMain::SetHolderPicture(const Picture& picture) { HolderForm()->fullSizePicture->SetPicture(picture); }
+void MainWindow::SetFullSizePicture(const Picture& picture) { fullSizePicture_ = picture; }
 
-void frmMain::SelectionCancelled() {
+void MainWindow::SelectionCancelled() {
     // Nothing was captured: the capture source goes back to what it was, and
     // the preview and the full-size copy were never touched.
     ShowCaptureSource(sourceBeforeCommand_);
 }
 
-void frmMain::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
+void MainWindow::RestoreMainWindow() { setWindowState(windowState() & ~Qt::WindowMinimized); }
 
-void frmMain::ShowMainWindow() {
+void MainWindow::ShowMainWindow() {
     // Qt may already count the window as normal from the window manager's
     // notices while it was hidden, and then leaves the iconic state of the
     // minimise in its X properties: the window manager would map it iconic,
@@ -314,7 +307,7 @@ void frmMain::ShowMainWindow() {
     activateWindow();
 }
 
-void frmMain::KeepComingBack() {
+void MainWindow::KeepComingBack() {
     // Iconified after all while coming back: asked once more, as a task bar would.
     if (!bringingBack_ || !isVisible()) return;
     if (isMinimized() || IsIconic(static_cast<WindowId>(winId()))) {
@@ -325,35 +318,33 @@ void frmMain::KeepComingBack() {
 
 // Opening and saving pictures.
 
-CommonDialog& frmMain::FileDialog() {
+CommonDialog& MainWindow::FileDialog() {
     if (fileDialog_ == nullptr) fileDialog_ = std::make_unique<CommonDialog>(this);
     return *fileDialog_;
 }
 
-void frmMain::OpenImage() { qsc::OpenImage(*this, *this); }
+void MainWindow::OpenImage() { qsc::OpenImage(*this, *this); }
 
-void frmMain::SaveImage() { qsc::SaveImage(*this, *this); }
+void MainWindow::SaveImage() { qsc::SaveImage(*this, *this); }
 
-void frmMain::CopyImage() {
+void MainWindow::CopyImage() {
     const QImage image = PictureToCopy(*this);
     if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
-Picture frmMain::HolderPicture() const {
-    return holderForm_ != nullptr ? holderForm_->fullSizePicture->GetPicture() : Picture();
-}
+Picture MainWindow::FullSizePicture() const { return fullSizePicture_; }
 
-std::optional<QString> frmMain::AskOpenPath() {
+std::optional<QString> MainWindow::AskOpenPath() {
     FileDialog().PrepareOpen();
     return FileDialog().Run();
 }
 
-std::optional<QString> frmMain::AskSavePath() {
+std::optional<QString> MainWindow::AskSavePath() {
     FileDialog().PrepareSave();
     return FileDialog().Run();
 }
 
-void frmMain::ShowInformation(const QString& title, const QString& text) {
+void MainWindow::ShowInformation(const QString& title, const QString& text) {
     emit InformationShown(title, text);
     QMessageBox::information(this, title, text, QMessageBox::Ok);
 }

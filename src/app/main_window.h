@@ -1,5 +1,5 @@
 #pragma once
-// frmMain: the program's main window. An MDI parent whose workspace holds the
+// MainWindow: the program's main window. An MDI parent whose workspace holds the
 // preview; its toolbar starts every command through the two dispatch tables.
 // Closing it closes every window of the program, and the program ends.
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 
 #include "app/area_capture_host.h"
 #include "app/capture_source.h"
-#include "app/frm_preview.h"
+#include "app/preview_pane.h"
 #include "app/main_commands.h"
 #include "app/main_shortcuts.h"
 #include "app/picture_file_commands.h"
@@ -26,21 +26,20 @@ class QMdiArea;
 namespace qsc {
 
 class CommonDialog;
-class PictureHolderForm;
-class frmCaptureRectangle;
+class AreaOverlay;
 class MainToolbar;
 class PortalWaitWindow;
 class SkinButton;
 
-class frmMain : public QMainWindow,
+class MainWindow : public QMainWindow,
                 public MainCommands,
                 private AreaCaptureHost,
                 private PictureFileWindows,
                 private PictureFilePrompts {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The grabber every capture reads the screen with (X11 grabs until set).
     void UseGrabber(std::unique_ptr<ScreenGrabber> grabber);
@@ -71,11 +70,9 @@ public:
     void FitPreviewToPicture();
     // The preview; the first resize of the window creates it (this creates it
     // too when asked earlier).
-    frmPreview* Preview() override;
-    // The hidden holder of the full-size area capture, created on first use.
-    PictureHolderForm* HolderForm();
+    PreviewPane* Preview() override;
     // The area-selection overlay, while it exists.
-    frmCaptureRectangle* CaptureOverlay() const;
+    AreaOverlay* CaptureOverlay() const;
     // The one file dialog of the open and save commands (object name "CD1").
     CommonDialog& FileDialog();
     QMdiArea* Workspace() const { return workspace_; }
@@ -100,7 +97,7 @@ protected:
 
 private:
     // What the overlay calls when a selection ends.
-    void SetHolderPicture(const Picture& picture) override;
+    void SetFullSizePicture(const Picture& picture) override;
     void RestoreMainWindow() override;
     void SelectionCancelled() override;
     void ShowMainWindow() override;
@@ -108,7 +105,7 @@ private:
 
     // What the open and save commands read and ask.
     CaptureSource Source() const override { return captureSource_; }
-    Picture HolderPicture() const override;
+    Picture FullSizePicture() const override;
     std::optional<QString> AskOpenPath() override;
     std::optional<QString> AskSavePath() override;
     void ShowInformation(const QString& title, const QString& text) override;
@@ -134,11 +131,12 @@ private:
     QLineEdit* captureSourceField_ = nullptr;  // Text1: the source's number, hidden
     SkinButton* donateButton_ = nullptr;
     QMdiArea* workspace_ = nullptr;
-    QPointer<frmPreview> preview_;
+    QPointer<PreviewPane> preview_;
     // The keyboard's actions; Copy and Save As also form the preview's context menu.
     MainShortcutActions shortcuts_;
-    QPointer<PictureHolderForm> holderForm_;
-    QPointer<frmCaptureRectangle> overlay_;
+    // The full-size copy of the last chosen area (the preview may show it cut).
+    Picture fullSizePicture_;
+    QPointer<AreaOverlay> overlay_;
     std::unique_ptr<CommonDialog> fileDialog_;
     std::unique_ptr<ScreenGrabber> grabber_;
     std::unique_ptr<PortalWaitWindow> waitWindow_;

@@ -1,4 +1,4 @@
-// frmabout and the program's start: the window's settings and labels, its
+// AboutWindow and the program's start: the window's settings and labels, its
 // background picture, Timer1, the address label's click, and the order in
 // which ProgramWindows shows the splash and the main window.
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/frm_about.h"
-#include "app/frm_main.h"
+#include "app/about_window.h"
+#include "app/main_window.h"
 #include "app/main_toolbar.h"
 #include "app/program_windows.h"
 #include "app/site_links.h"
@@ -44,7 +44,7 @@ QRect Twips(double left, double top, double width, double height) {
 
 TEST(AboutWindow, IsABorderlessCentredSplashOutOfTheTaskBar) {
     RecordingHost host;
-    frmabout window(host);
+    AboutWindow window(host);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.windowType(), Qt::SplashScreen);
@@ -67,7 +67,7 @@ struct LabelCase {
 
 TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
     RecordingHost host;
-    frmabout window(host);
+    AboutWindow window(host);
     const std::vector<LabelCase> cases = {
         {"Label18", "Quenvaris Screen Capture", Twips(2760, 480, 4095, 495), 15.75, true, false},
         {"Label21", SupportAddress(), Twips(3960, 960, 2775, 375), 12, true, false},
@@ -160,7 +160,7 @@ TEST(PanelShape, LeavesOutWhatLiesOutsideTheFrameRowByRow) {
 
 TEST(AboutWindow, TakesTheShapeOfItsRoundedFrame) {
     RecordingHost host;
-    frmabout window(host);
+    AboutWindow window(host);
     const QImage picture =
         QImage(QStringLiteral(":/pictures/about-background.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(window.size(), picture.size());  // 96 DPI offscreen: one picture pixel per window pixel
@@ -195,7 +195,7 @@ TEST(AboutWindow, TakesTheShapeOfItsRoundedFrame) {
 TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
     test::FakeOpener opener;
     RecordingHost host;
-    frmabout window(host);
+    AboutWindow window(host);
     window.show();
     ASSERT_TRUE(window.Timer1->isActive());
     EXPECT_TRUE(window.Timer1->isSingleShot());
@@ -212,7 +212,7 @@ TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
 
 TEST(AboutWindow, Timer1TickClosesTheWindowAndShowsTheMainWindow) {
     RecordingHost host;
-    QPointer<frmabout> window = new frmabout(host);
+    QPointer<AboutWindow> window = new AboutWindow(host);
     window->show();
     window->Timer1Timer();
     EXPECT_EQ(host.mainWindowShown, 1);
@@ -223,14 +223,14 @@ TEST(AboutWindow, Timer1TickClosesTheWindowAndShowsTheMainWindow) {
 TEST(ProgramStart, OnlyTheSplashShowsUntilItsTimerFires) {
     ProgramWindows windows;
     windows.Start();
-    ASSERT_NE(windows.AboutWindow(), nullptr);
-    EXPECT_TRUE(windows.AboutWindow()->isVisible());
+    ASSERT_NE(windows.About(), nullptr);
+    EXPECT_TRUE(windows.About()->isVisible());
     EXPECT_EQ(windows.ExistingMainWindow(), nullptr);
     // Choosing About again brings the same window forward, its timer untouched.
-    frmabout* splash = windows.AboutWindow();
+    AboutWindow* splash = windows.About();
     const int timer = splash->Timer1->timerId();
     windows.ShowAboutWindow();
-    EXPECT_EQ(windows.AboutWindow(), splash);
+    EXPECT_EQ(windows.About(), splash);
     EXPECT_EQ(splash->Timer1->timerId(), timer);
     // Reaching SkinButton1 makes the main window, hidden.
     SkinButton& button = windows.LinkButton();
@@ -240,19 +240,19 @@ TEST(ProgramStart, OnlyTheSplashShowsUntilItsTimerFires) {
     splash->Timer1Timer();
     EXPECT_TRUE(windows.ExistingMainWindow()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(windows.AboutWindow(), nullptr);
+    EXPECT_EQ(windows.About(), nullptr);
 }
 
 TEST(ProgramStart, AboutShowsTheWindowAgainAndClosingTheMainWindowClosesIt) {
     ProgramWindows windows;
     windows.ShowMainWindow();
-    windows.MainWindow().Toolbar()->Button("About")->click();
-    ASSERT_NE(windows.AboutWindow(), nullptr);
-    EXPECT_TRUE(windows.AboutWindow()->isVisible());
-    EXPECT_TRUE(windows.AboutWindow()->Timer1->isActive());
-    windows.MainWindow().close();
+    windows.Main().Toolbar()->Button("About")->click();
+    ASSERT_NE(windows.About(), nullptr);
+    EXPECT_TRUE(windows.About()->isVisible());
+    EXPECT_TRUE(windows.About()->Timer1->isActive());
+    windows.Main().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(windows.AboutWindow(), nullptr);
+    EXPECT_EQ(windows.About(), nullptr);
 }
 
 }  // namespace

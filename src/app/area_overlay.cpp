@@ -1,4 +1,4 @@
-#include "app/frm_capture_rectangle.h"
+#include "app/area_overlay.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,7 +33,7 @@ Color Background() { return GetSysColor(COLOR_SCROLLBAR); }
 
 }  // namespace
 
-frmCaptureRectangle::frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent)
+AreaOverlay::AreaOverlay(AreaCaptureHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint | Qt::Tool),
       host_(host) {
@@ -47,13 +47,13 @@ frmCaptureRectangle::frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void frmCaptureRectangle::SetPicture(const Picture& picture) {
+void AreaOverlay::SetPicture(const Picture& picture) {
     picture_ = picture;
     frozen_ = BitmapAsImage(picture_.Pixels(), picture_.GetPalette());
     update();
 }
 
-void frmCaptureRectangle::Place() {
+void AreaOverlay::Place() {
     // A Wayland compositor places windows itself: a full-screen window is
     // how a client covers the output (its top-left is the output's).
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
@@ -75,14 +75,14 @@ void frmCaptureRectangle::Place() {
     setGeometry(screen.x() + left, screen.y() + top, width, height);
 }
 
-bool frmCaptureRectangle::event(QEvent* event) {
+bool AreaOverlay::event(QEvent* event) {
     // The activation handler places the overlay (the line style it also sets
     // makes no difference to lines 2 pixels wide, which are drawn solid).
     if (event->type() == QEvent::WindowActivate) Place();
     return QWidget::event(event);
 }
 
-void frmCaptureRectangle::setVisible(bool visible) {
+void AreaOverlay::setVisible(bool visible) {
     // A window that bypasses the window manager is never activated, so it is
     // placed before it appears as well.
     if (visible && !isVisible()) {
@@ -95,7 +95,7 @@ void frmCaptureRectangle::setVisible(bool visible) {
     if (visible) GrabKeyboardOnceShown();
 }
 
-void frmCaptureRectangle::GrabKeyboardOnceShown() {
+void AreaOverlay::GrabKeyboardOnceShown() {
     QWindow* window = windowHandle();
     if (window == nullptr) return;
     if (window->isExposed()) {
@@ -107,7 +107,7 @@ void frmCaptureRectangle::GrabKeyboardOnceShown() {
     window->installEventFilter(this);
 }
 
-bool frmCaptureRectangle::eventFilter(QObject* watched, QEvent* event) {
+bool AreaOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && isVisible()) {
         watched->removeEventFilter(this);
         grabKeyboard();
@@ -115,7 +115,7 @@ bool frmCaptureRectangle::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
+void AreaOverlay::paintEvent(QPaintEvent* event) {
     // Painted in device pixels: the frozen screen one to one, the band
     // exactly 2 device pixels wide, at every scale factor.
     const qreal ratio = devicePixelRatioF();
@@ -141,12 +141,12 @@ void frmCaptureRectangle::paintEvent(QPaintEvent* event) {
     }
 }
 
-bool frmCaptureRectangle::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool AreaOverlay::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     pointerEvents_.Record(eventType, message, static_cast<uint32_t>(winId()));
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-QPointF frmCaptureRectangle::DevicePosition(const QMouseEvent* event, DevicePointerEvents::Kind kind) const {
+QPointF AreaOverlay::DevicePosition(const QMouseEvent* event, DevicePointerEvents::Kind kind) const {
     // The X server's own position of this event when it was seen; Qt's,
     // which is rounded to a whole logical pixel, otherwise.
     const qreal ratio = devicePixelRatioF();
@@ -158,11 +158,11 @@ QPointF frmCaptureRectangle::DevicePosition(const QMouseEvent* event, DevicePoin
     return estimate;
 }
 
-void frmCaptureRectangle::RepaintBand(const QRegion& devicePixels) {
+void AreaOverlay::RepaintBand(const QRegion& devicePixels) {
     repaint(DeviceToLogical(devicePixels, devicePixelRatioF()));
 }
 
-void frmCaptureRectangle::mousePressEvent(QMouseEvent* event) {
+void AreaOverlay::mousePressEvent(QMouseEvent* event) {
     if (capturing_) return;
     // A right click before any drag is the way out, as Escape is.
     if (event->button() == Qt::RightButton && !leftPressed_) return Cancel();
@@ -175,7 +175,7 @@ void frmCaptureRectangle::mousePressEvent(QMouseEvent* event) {
     selection_.LastY = selection_.AnchorY;
 }
 
-void frmCaptureRectangle::mouseMoveEvent(QMouseEvent* event) {
+void AreaOverlay::mouseMoveEvent(QMouseEvent* event) {
     if (capturing_ || ButtonArgument(event->buttons()) != 1) return;
     // Repaint at once what the old band and the new one cover: the frozen
     // picture wipes the old band, and the new one is drawn over it.
@@ -189,7 +189,7 @@ void frmCaptureRectangle::mouseMoveEvent(QMouseEvent* event) {
     RepaintBand(dirty);
 }
 
-void frmCaptureRectangle::mouseReleaseEvent(QMouseEvent* event) {
+void AreaOverlay::mouseReleaseEvent(QMouseEvent* event) {
     // Any button ends the selection; a second release while the first one is
     // still being handled (it lets pending events run) is not a new capture,
     // nor is the release of a button pressed to cancel.
@@ -206,12 +206,12 @@ void frmCaptureRectangle::mouseReleaseEvent(QMouseEvent* event) {
     capturing_ = false;
 }
 
-void frmCaptureRectangle::keyPressEvent(QKeyEvent* event) {
+void AreaOverlay::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return Cancel();
     QWidget::keyPressEvent(event);
 }
 
-void frmCaptureRectangle::Cancel() {
+void AreaOverlay::Cancel() {
     if (capturing_ || !isVisible()) return;
     // The selection values are kept from one selection to the next: a
     // cancelled one leaves them as they were.
@@ -222,7 +222,7 @@ void frmCaptureRectangle::Cancel() {
     close();
 }
 
-void frmCaptureRectangle::CaptureSelection(float x, float y) {
+void AreaOverlay::CaptureSelection(float x, float y) {
     if (bandShown_) {
         bandShown_ = false;
         RepaintBand(BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY));
@@ -235,14 +235,14 @@ void frmCaptureRectangle::CaptureSelection(float x, float y) {
                              dpi.y);
     if (PreviewDisplay* preview = host_.Preview())
         preview->ShowPicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
-    host_.SetHolderPicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
+    host_.SetFullSizePicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
     ProcessPendingEvents();
     host_.PlayShutterSound();
     host_.RestoreMainWindow();
     close();
 }
 
-void frmCaptureRectangle::closeEvent(QCloseEvent* event) {
+void AreaOverlay::closeEvent(QCloseEvent* event) {
     const bool wasShown = isVisible();
     bandShown_ = false;
     // The frozen screen is no longer needed; let its memory go.
@@ -253,7 +253,7 @@ void frmCaptureRectangle::closeEvent(QCloseEvent* event) {
     showMainWhenHidden_ = wasShown;
 }
 
-void frmCaptureRectangle::hideEvent(QHideEvent* event) {
+void AreaOverlay::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (keyboardGrabber() == this) releaseKeyboard();
     if (QWindow* window = windowHandle()) window->removeEventFilter(this);

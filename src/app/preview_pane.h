@@ -1,5 +1,5 @@
 #pragma once
-// frmPreview: the borderless child window in the main window's workspace that
+// PreviewPane: the borderless child window in the main window's workspace that
 // shows the current picture unscaled (one picture pixel per device pixel),
 // pinned to the workspace's origin with exactly the picture's size
 // (FitPreviewToPicture).
@@ -14,11 +14,11 @@ class QPainter;
 
 namespace qsc {
 
-class frmPreview : public QMdiSubWindow, public PreviewDisplay {
+class PreviewPane : public QMdiSubWindow, public PreviewDisplay {
     Q_OBJECT
 public:
     // Adds itself to the workspace and shows itself, empty and 0 x 0.
-    explicit frmPreview(QMdiArea* workspace);
+    explicit PreviewPane(QMdiArea* workspace);
 
     const Picture& GetPicture() const { return picture_; }
     void SetPicture(Picture picture);

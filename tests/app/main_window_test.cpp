@@ -9,8 +9,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/picture_holder_form.h"
-#include "app/frm_main.h"
+#include "app/main_window.h"
 #include "app/main_toolbar.h"
 #include "button/skin_button.h"
 #include "platform/screen/units.h"
@@ -21,7 +20,7 @@ namespace {
 
 // The main window with its commands that reach the screen or files recorded
 // instead of run.
-class RecordingMain : public frmMain {
+class RecordingMain : public MainWindow {
 public:
     std::vector<std::string> calls;
     void CaptureDesktop() override { calls.push_back("CaptureDesktop"); }
@@ -123,18 +122,6 @@ TEST(MainWindow, ResizeBelowTheMinimumIsUndone) {
     EXPECT_EQ(window.size(), larger);
 }
 
-TEST(MainWindow, HolderFormIsMadeHiddenOutOfTheTaskBarAndKeptOnce) {
-    RecordingMain window;
-    window.show();
-    PictureHolderForm* holder = window.HolderForm();
-    ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(window.HolderForm(), holder);
-    EXPECT_FALSE(holder->isVisible());
-    EXPECT_EQ(holder->windowTitle(), "Form1");
-    EXPECT_TRUE(holder->windowFlags().testFlag(Qt::Tool));
-    EXPECT_TRUE(holder->fullSizePicture->GetPicture().IsEmpty());
-}
-
 TEST(MainWindow, TabFromTheStartReachesTheDonateButton) {
     RecordingMain window;
     window.show();
@@ -157,13 +144,11 @@ TEST(MainWindow, TabFromTheStartReachesTheDonateButton) {
 TEST(MainWindow, ClosingClosesEveryOtherWindowOfTheProgram) {
     RecordingMain window;
     window.show();
-    PictureHolderForm* holder = window.HolderForm();
     QWidget other;  // stands for the About window or the overlay
     other.show();
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(other.isVisible());
-    EXPECT_FALSE(holder->isVisible());
 }
 
 }  // namespace

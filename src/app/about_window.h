@@ -1,5 +1,5 @@
 #pragma once
-// frmabout: the About window, which is also the start-up splash. A borderless
+// AboutWindow: the About window, which is also the start-up splash. A borderless
 // panel out of the task bar, shaped like its picture's rounded frame (the
 // desktop shows beside the corners), centred on the screen, with the product's name,
 // a picture, the support address, the site's address (a click opens the site)
@@ -35,11 +35,11 @@ public:
     virtual void ShowMainWindow() = 0;
 };
 
-class frmabout : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
     // The window starts hidden; Timer1 runs from here.
-    explicit frmabout(AboutWindowHost& host);
+    explicit AboutWindow(AboutWindowHost& host);
 
     // Timer1's tick: hide, close (the window deletes itself), show the main window.
     void Timer1Timer();

@@ -1,5 +1,5 @@
 #pragma once
-// frmCaptureRectangle: the full-screen overlay over a frozen image of the
+// AreaOverlay: the full-screen overlay over a frozen image of the
 // desktop, on which the user drags a rubber band to pick the area to capture.
 #include <QImage>
 #include <QWidget>
@@ -15,10 +15,10 @@ namespace qsc {
 // Drawing colour of the rubber band (red 192).
 constexpr Color kBandColor = 0x000000C0;
 
-class frmCaptureRectangle : public QWidget {
+class AreaOverlay : public QWidget {
     Q_OBJECT
 public:
-    explicit frmCaptureRectangle(AreaCaptureHost& host, QWidget* parent = nullptr);
+    explicit AreaOverlay(AreaCaptureHost& host, QWidget* parent = nullptr);
 
     // The frozen desktop, drawn one picture pixel per device pixel from the
     // overlay's top-left corner.

@@ -1,4 +1,4 @@
-#include "app/frm_preview.h"
+#include "app/preview_pane.h"
 
 #include <QMdiArea>
 #include <QPaintEvent>
@@ -15,18 +15,18 @@
 
 namespace qsc {
 
-frmPreview::frmPreview(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::FramelessWindowHint), workspace_(workspace) {
+PreviewPane::PreviewPane(QMdiArea* workspace) : QMdiSubWindow(nullptr, Qt::FramelessWindowHint), workspace_(workspace) {
     setObjectName("frmPreview");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContentsMargins(0, 0, 0, 0);
     setMinimumSize(0, 0);
     workspace_->addSubWindow(this);
-    connect(this, &QMdiSubWindow::aboutToActivate, this, &frmPreview::FitPreviewToPicture);
+    connect(this, &QMdiSubWindow::aboutToActivate, this, &PreviewPane::FitPreviewToPicture);
     setGeometry(0, 0, 0, 0);
     show();
 }
 
-void frmPreview::SetPicture(Picture picture) {
+void PreviewPane::SetPicture(Picture picture) {
     picture_ = std::move(picture);
     // A view of the picture's own pixels, not a copy: picture_ keeps them
     // alive, and a large picture is held in memory once.
@@ -34,13 +34,13 @@ void frmPreview::SetPicture(Picture picture) {
     update();
 }
 
-void frmPreview::ShowPicture(const Picture& picture) {
+void PreviewPane::ShowPicture(const Picture& picture) {
     SetPicture(picture);
     FitPreviewToPicture();
     show();
 }
 
-Picture frmPreview::ShownImage() const {
+Picture PreviewPane::ShownImage() const {
     const QSize deviceSize = DeviceSize();
     if (pictureImage_.format() == QImage::Format_RGB32 && deviceSize == pictureImage_.size()) return picture_;
     if (deviceSize.isEmpty()) return PictureFromScreenImage(QImage());
@@ -51,7 +51,7 @@ Picture frmPreview::ShownImage() const {
     return PictureFromScreenImage(surface);
 }
 
-void frmPreview::FitPreviewToPicture() {
+void PreviewPane::FitPreviewToPicture() {
     // The picture's size in device pixels, by way of its HIMETRIC size at the
     // screen's device DPI; the window takes the logical size that shows all
     // of them, one picture pixel per device pixel.
@@ -65,7 +65,7 @@ void frmPreview::FitPreviewToPicture() {
     if (geometry() != wanted) setGeometry(wanted);
 }
 
-QSize frmPreview::DeviceSize() const {
+QSize PreviewPane::DeviceSize() const {
     const qreal ratio = devicePixelRatioF();
     // Fitted, the window shows exactly the picture's pixels, though its
     // logical size may reach a fraction of a logical pixel further.
@@ -73,7 +73,7 @@ QSize frmPreview::DeviceSize() const {
     return LogicalSizeInDevicePixels(size(), ratio);
 }
 
-bool frmPreview::focusNextPrevChild(bool next) {
+bool PreviewPane::focusNextPrevChild(bool next) {
     // The window's focus chain, walked from here past this window's own
     // children, to the first control that takes the focus by Tab.
     QWidget* candidate = this;
@@ -89,18 +89,18 @@ bool frmPreview::focusNextPrevChild(bool next) {
     }
 }
 
-void frmPreview::resizeEvent(QResizeEvent* event) {
+void PreviewPane::resizeEvent(QResizeEvent* event) {
     QMdiSubWindow::resizeEvent(event);
     FitPreviewToPicture();
 }
 
-void frmPreview::PaintSurface(QPainter& painter, const QRect& area) const {
+void PreviewPane::PaintSurface(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, ToQColor(GetSysColor(COLOR_INACTIVECAPTION)));
     const QRect shown = area & pictureImage_.rect();
     if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), pictureImage_, shown);
 }
 
-void frmPreview::paintEvent(QPaintEvent* event) {
+void PreviewPane::paintEvent(QPaintEvent* event) {
     // Painted in device pixels, so each picture pixel covers one of them.
     const qreal ratio = devicePixelRatioF();
     QPainter painter(this);

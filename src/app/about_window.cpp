@@ -1,4 +1,4 @@
-#include "app/frm_about.h"
+#include "app/about_window.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -84,7 +84,7 @@ QRegion PanelShape(const QImage& panel, QRgb frame) {
     return shape;
 }
 
-frmabout::frmabout(AboutWindowHost& host)
+AboutWindow::AboutWindow(AboutWindowHost& host)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
       host_(host),
       background_(QStringLiteral(":/pictures/about-background.png")) {
@@ -128,7 +128,7 @@ frmabout::frmabout(AboutWindowHost& host)
     siteLabel->setGeometry(TwipsRect(3720, 1320, 3015, 375));
     siteLabel->setWordWrap(true);
     siteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(siteLabel, &SiteLinkLabel::Click, this, &frmabout::SiteLabelClick);
+    connect(siteLabel, &SiteLinkLabel::Click, this, &AboutWindow::SiteLabelClick);
     Label2 = MakeLabel(this, "Label2", tr("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
     Label2->setCursor(Qt::ArrowCursor);
@@ -140,21 +140,21 @@ frmabout::frmabout(AboutWindowHost& host)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(ShownForMs());
-    connect(Timer1, &QTimer::timeout, this, &frmabout::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &AboutWindow::Timer1Timer);
     Timer1->start();
 }
 
-void frmabout::CentreOnScreen() { PlaceOnScreen(*this); }
+void AboutWindow::CentreOnScreen() { PlaceOnScreen(*this); }
 
-void frmabout::Timer1Timer() {
+void AboutWindow::Timer1Timer() {
     hide();
     close();
     host_.ShowMainWindow();
 }
 
-void frmabout::SiteLabelClick() { host_.LinkButton().OpenLink(HomePageUrl()); }
+void AboutWindow::SiteLabelClick() { host_.LinkButton().OpenLink(HomePageUrl()); }
 
-void frmabout::paintEvent(QPaintEvent*) {
+void AboutWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), background_);
