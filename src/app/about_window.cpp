@@ -20,7 +20,7 @@ namespace qsc {
 
 namespace {
 
-constexpr int kTimer1IntervalMs = 4000;
+constexpr int kShownForMs = 4000;
 
 // How long the window stays: 4000 ms, or QSC_TEST_SPLASH_MS milliseconds when
 // that is set to a positive number. The end-to-end tests look at the window
@@ -29,7 +29,7 @@ constexpr int kTimer1IntervalMs = 4000;
 int ShownForMs() {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("QSC_TEST_SPLASH_MS", &ok);
-    return ok && ms > 0 ? ms : kTimer1IntervalMs;
+    return ok && ms > 0 ? ms : kShownForMs;
 }
 // The background picture's thin frame, 0x743C00.
 constexpr QRgb kFrameColour = qRgb(0, 60, 116);
@@ -115,38 +115,38 @@ AboutWindow::AboutWindow(AboutWindowHost& host)
     }
     setMask(shape);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(TwipsRect(960, 480, 1230, 945));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/about-camera.jpg")));
-    Image1->setScaledContents(true);
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(TwipsRect(960, 480, 1230, 945));
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/about-camera.jpg")));
+    picture->setScaledContents(true);
 
-    Label18 = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
+    productName = MakeLabel(this, "Label18", QStringLiteral("Quenvaris Screen Capture"),
                         TwipsRect(2760, 480, 4095, 495), ArialFont(15.75, true));
-    Label21 = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
-    siteLabel = new SiteLinkLabel(this);
-    siteLabel->setGeometry(TwipsRect(3720, 1320, 3015, 375));
-    siteLabel->setWordWrap(true);
-    siteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(siteLabel, &SiteLinkLabel::Click, this, &AboutWindow::SiteLabelClick);
-    Label2 = MakeLabel(this, "Label2", tr("Please donate. This will help us to keep the software free."),
+    supportAddress = MakeLabel(this, "Label21", SupportAddress(), TwipsRect(3960, 960, 2775, 375), ArialFont(12, true));
+    siteLink = new SiteLinkLabel(this);
+    siteLink->setGeometry(TwipsRect(3720, 1320, 3015, 375));
+    siteLink->setWordWrap(true);
+    siteLink->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(siteLink, &SiteLinkLabel::Click, this, &AboutWindow::SiteLabelClick);
+    donationRequest = MakeLabel(this, "Label2", tr("Please donate. This will help us to keep the software free."),
                        TwipsRect(3240, 1800, 3615, 495), ArialFont(9, false));
-    Label2->setCursor(Qt::ArrowCursor);
+    donationRequest->setCursor(Qt::ArrowCursor);
 
     CentreOnScreen();
     LeaveOutOfTaskBar(*this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(ShownForMs());
-    connect(Timer1, &QTimer::timeout, this, &AboutWindow::Timer1Timer);
-    Timer1->start();
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    closeTimer->setSingleShot(true);
+    closeTimer->setInterval(ShownForMs());
+    connect(closeTimer, &QTimer::timeout, this, &AboutWindow::CloseAfterShownTime);
+    closeTimer->start();
 }
 
 void AboutWindow::CentreOnScreen() { PlaceOnScreen(*this); }
 
-void AboutWindow::Timer1Timer() {
+void AboutWindow::CloseAfterShownTime() {
     hide();
     close();
     host_.ShowMainWindow();

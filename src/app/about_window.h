@@ -3,7 +3,7 @@
 // panel out of the task bar, shaped like its picture's rounded frame (the
 // desktop shows beside the corners), centred on the screen, with the product's name,
 // a picture, the support address, the site's address (a click opens the site)
-// and a request for donations. Timer1 closes it 4000 ms after it was created
+// and a request for donations. A timer closes it 4000 ms after it was created
 // and shows the main window.
 #include <QImage>
 #include <QPixmap>
@@ -38,20 +38,20 @@ public:
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window starts hidden; Timer1 runs from here.
+    // The window starts hidden; closeTimer runs from here.
     explicit AboutWindow(AboutWindowHost& host);
 
-    // Timer1's tick: hide, close (the window deletes itself), show the main window.
-    void Timer1Timer();
+    // closeTimer's tick: hide, close (the window deletes itself), show the main window.
+    void CloseAfterShownTime();
     // A click on the site's address: opens the site's home page.
     void SiteLabelClick();
 
-    QTimer* Timer1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label21 = nullptr;
-    SiteLinkLabel* siteLabel = nullptr;  // Label20
-    QLabel* Label2 = nullptr;
+    QTimer* closeTimer = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* productName = nullptr;
+    QLabel* supportAddress = nullptr;
+    SiteLinkLabel* siteLink = nullptr;  // Label20
+    QLabel* donationRequest = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

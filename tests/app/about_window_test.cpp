@@ -1,5 +1,5 @@
 // AboutWindow and the program's start: the window's settings and labels, its
-// background picture, Timer1, the address label's click, and the order in
+// background picture, closeTimer, the address label's click, and the order in
 // which ProgramWindows shows the splash and the main window.
 #include <gtest/gtest.h>
 
@@ -90,13 +90,13 @@ TEST(AboutWindow, LabelsHaveTheirTextsPlacesAndFontsInTheHighlightColour) {
         EXPECT_EQ(label->palette().color(label->foregroundRole()), ToQColor(GetSysColor(COLOR_HIGHLIGHT)));
     }
     EXPECT_TRUE(SupportAddress().contains('@'));
-    // The address label's own hand, the ordinary pointer over Label2.
-    EXPECT_EQ(window.siteLabel->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(window.siteLabel->cursor().pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(window.siteLabel->cursor().hotSpot(), QPoint(10, 0));
-    EXPECT_EQ(window.Label2->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(window.Image1->geometry(), Twips(960, 480, 1230, 945));
-    ASSERT_NE(window.Image1->pixmap().isNull(), true);
+    // The address label's own hand, the ordinary pointer over donationRequest.
+    EXPECT_EQ(window.siteLink->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window.siteLink->cursor().pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(window.siteLink->cursor().hotSpot(), QPoint(10, 0));
+    EXPECT_EQ(window.donationRequest->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.picture->geometry(), Twips(960, 480, 1230, 945));
+    ASSERT_NE(window.picture->pixmap().isNull(), true);
 }
 
 TEST(AboutWindow, BackgroundIsAFramedWarmGradientOfTheWindowsSize) {
@@ -197,15 +197,15 @@ TEST(AboutWindow, Timer1RunsFromCreationAndAClickOnTheAddressDoesNotStopIt) {
     RecordingHost host;
     AboutWindow window(host);
     window.show();
-    ASSERT_TRUE(window.Timer1->isActive());
-    EXPECT_TRUE(window.Timer1->isSingleShot());
-    EXPECT_EQ(window.Timer1->interval(), 4000);
-    const int timer = window.Timer1->timerId();
-    test::LeftClickAtCentre(*window.siteLabel);
+    ASSERT_TRUE(window.closeTimer->isActive());
+    EXPECT_TRUE(window.closeTimer->isSingleShot());
+    EXPECT_EQ(window.closeTimer->interval(), 4000);
+    const int timer = window.closeTimer->timerId();
+    test::LeftClickAtCentre(*window.siteLink);
     EXPECT_EQ(opener.WaitForCalls(1), (std::vector<QStringList>{{HomePageUrl()}}));
-    EXPECT_EQ(window.Timer1->timerId(), timer);
+    EXPECT_EQ(window.closeTimer->timerId(), timer);
     // A click elsewhere on the window opens nothing.
-    test::LeftClickAtCentre(*window.Label2);
+    test::LeftClickAtCentre(*window.donationRequest);
     test::LeftClickAtCentre(window);
     EXPECT_EQ(host.mainWindowShown, 0);
 }
@@ -214,7 +214,7 @@ TEST(AboutWindow, Timer1TickClosesTheWindowAndShowsTheMainWindow) {
     RecordingHost host;
     QPointer<AboutWindow> window = new AboutWindow(host);
     window->show();
-    window->Timer1Timer();
+    window->CloseAfterShownTime();
     EXPECT_EQ(host.mainWindowShown, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -228,16 +228,16 @@ TEST(ProgramStart, OnlyTheSplashShowsUntilItsTimerFires) {
     EXPECT_EQ(windows.ExistingMainWindow(), nullptr);
     // Choosing About again brings the same window forward, its timer untouched.
     AboutWindow* splash = windows.About();
-    const int timer = splash->Timer1->timerId();
+    const int timer = splash->closeTimer->timerId();
     windows.ShowAboutWindow();
     EXPECT_EQ(windows.About(), splash);
-    EXPECT_EQ(splash->Timer1->timerId(), timer);
+    EXPECT_EQ(splash->closeTimer->timerId(), timer);
     // Reaching SkinButton1 makes the main window, hidden.
     SkinButton& button = windows.LinkButton();
     ASSERT_NE(windows.ExistingMainWindow(), nullptr);
     EXPECT_EQ(&button, windows.ExistingMainWindow()->DonateButton());
     EXPECT_FALSE(windows.ExistingMainWindow()->isVisible());
-    splash->Timer1Timer();
+    splash->CloseAfterShownTime();
     EXPECT_TRUE(windows.ExistingMainWindow()->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.About(), nullptr);
@@ -249,7 +249,7 @@ TEST(ProgramStart, AboutShowsTheWindowAgainAndClosingTheMainWindowClosesIt) {
     windows.Main().Toolbar()->Button("About")->click();
     ASSERT_NE(windows.About(), nullptr);
     EXPECT_TRUE(windows.About()->isVisible());
-    EXPECT_TRUE(windows.About()->Timer1->isActive());
+    EXPECT_TRUE(windows.About()->closeTimer->isActive());
     windows.Main().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windows.About(), nullptr);
