@@ -43,8 +43,8 @@ void SkinButton::NoticeLayoutAndRepaint(const QString& name) {
     });
 }
 
-void SkinButton::SetStyle(int32_t NewStyle) {
-    props_.Style = NewStyle;
+void SkinButton::SetStyle(int32_t style) {
+    props_.Style = style;
     // The caption layout reads the margin of the latest paint, so the
     // second layout sees the new style's margin.
     RunTrapped([&] {
@@ -56,8 +56,8 @@ void SkinButton::SetStyle(int32_t NewStyle) {
     });
 }
 
-void SkinButton::SetCaption(const QString& NewCaption) {
-    props_.Caption = NewCaption;
+void SkinButton::SetCaption(const QString& caption) {
+    props_.Caption = caption;
     UpdateAccessKeys();
     NoticeLayoutAndRepaint(QStringLiteral("Caption"));
     if (QAccessible::isActive()) {
@@ -66,28 +66,28 @@ void SkinButton::SetCaption(const QString& NewCaption) {
     }
 }
 
-void SkinButton::SetIcon(const std::optional<Picture>& NewIcon) {
-    props_.Icon = NewIcon;
+void SkinButton::SetIcon(const std::optional<Picture>& icon) {
+    props_.Icon = icon;
     NoticeLayoutAndRepaint(QStringLiteral("Icon"));
 }
 
-void SkinButton::SetIconAlign(int32_t NewIconAlign) {
-    props_.IconAlign = NewIconAlign;
+void SkinButton::SetIconAlign(int32_t iconAlign) {
+    props_.IconAlign = iconAlign;
     NoticeLayoutAndRepaint(QStringLiteral("IconAlign"));
 }
 
-void SkinButton::SetIconSize(int16_t NewIconSize) {
-    props_.IconSize = NewIconSize;
+void SkinButton::SetIconSize(int16_t iconSize) {
+    props_.IconSize = iconSize;
     NoticeLayoutAndRepaint(QStringLiteral("IconSize"));
 }
 
-void SkinButton::SetCaptionAlign(int32_t NewCaptionAlign) {
-    props_.CaptionAlign = NewCaptionAlign;
+void SkinButton::SetCaptionAlign(int32_t captionAlign) {
+    props_.CaptionAlign = captionAlign;
     NoticeLayoutAndRepaint(QStringLiteral("CaptionAlign"));
 }
 
-void SkinButton::SetNonThemeStyle(int32_t NewNonThemeStyle) {
-    props_.NonThemeStyle = NewNonThemeStyle;
+void SkinButton::SetNonThemeStyle(int32_t nonThemeStyle) {
+    props_.NonThemeStyle = nonThemeStyle;
     NoticeLayoutAndRepaint(QStringLiteral("NonThemeStyle"));
 }
 
@@ -96,48 +96,48 @@ bool SkinButton::Enabled() {
     return props_.Enabled;
 }
 
-void SkinButton::SetEnabled(bool bEnabled) {
-    props_.Enabled = bEnabled;
+void SkinButton::SetEnabled(bool enabled) {
+    props_.Enabled = enabled;
     RunTrapped([&] {
         state_.PaintState = paint_state::Normal;
         Refresh();
         Notice(QStringLiteral("Enabled"));
-        setEnabled(bEnabled);
+        setEnabled(enabled);
     });
 }
 
-void SkinButton::SetShowFocus(bool bShowFocus) {
-    props_.ShowFocus = bShowFocus;
+void SkinButton::SetShowFocus(bool showFocus) {
+    props_.ShowFocus = showFocus;
     NoticeAndRepaint(QStringLiteral("ShowFocus"));
 }
 
-void SkinButton::SetUseCustomColors(bool bUseCustomColors) {
-    props_.UseCustomColors = bUseCustomColors;
+void SkinButton::SetUseCustomColors(bool useCustomColors) {
+    props_.UseCustomColors = useCustomColors;
     NoticeAndRepaint(QStringLiteral("UseCustomColors"));
 }
 
-void SkinButton::SetBackColor(Color lBackColor) {
-    props_.BackColor = lBackColor;
+void SkinButton::SetBackColor(Color backColor) {
+    props_.BackColor = backColor;
     NoticeAndRepaint(QStringLiteral("BackColor"));
 }
 
-void SkinButton::SetHighlightColor(Color lHighlightColor) {
-    props_.HighlightColor = lHighlightColor;
+void SkinButton::SetHighlightColor(Color highlightColor) {
+    props_.HighlightColor = highlightColor;
     NoticeAndRepaint(QStringLiteral("HighlightColor"));
 }
 
-void SkinButton::SetFontColor(Color lFontColor) {
-    props_.FontColor = lFontColor;
+void SkinButton::SetFontColor(Color fontColor) {
+    props_.FontColor = fontColor;
     NoticeAndRepaint(QStringLiteral("FontColor"));
 }
 
-void SkinButton::SetFontHighlightColor(Color lFontHighlightColor) {
-    props_.FontHighlightColor = lFontHighlightColor;
+void SkinButton::SetFontHighlightColor(Color fontHighlightColor) {
+    props_.FontHighlightColor = fontHighlightColor;
     NoticeAndRepaint(QStringLiteral("FontHighlightColor"));
 }
 
-void SkinButton::SetToolTipText(const QString& sToolTipText) {
-    props_.ToolTipText = sToolTipText;
+void SkinButton::SetToolTipText(const QString& text) {
+    props_.ToolTipText = text;
     RunTrapped([&] {
         // With hover tracking the container's text is where the next tooltip
         // takes its text from (skin_button_tooltip.cpp), so it gets the new
@@ -146,7 +146,7 @@ void SkinButton::SetToolTipText(const QString& sToolTipText) {
         // tracking (in a designer) there is no hand-over: the text stays the
         // control's own and is stored with it.
         if (TracksHover()) {
-            SetContainerToolTipText(sToolTipText);
+            SetContainerToolTipText(text);
             if (state_.MouseInside) ShowTip();
         }
         Notice(QStringLiteral("ToolTipText"));
@@ -154,34 +154,34 @@ void SkinButton::SetToolTipText(const QString& sToolTipText) {
     });
 }
 
-void SkinButton::SetToolTipTitle(const QString& sTooltipTitle) {
-    props_.ToolTipTitle = sTooltipTitle;
+void SkinButton::SetToolTipTitle(const QString& title) {
+    props_.ToolTipTitle = title;
     NoticeAndRepaint(QStringLiteral("TooltipTitle"));
 }
 
-void SkinButton::SetToolTipIcon(int32_t lTooltipIcon) {
-    props_.ToolTipIcon = lTooltipIcon;
+void SkinButton::SetToolTipIcon(int32_t icon) {
+    props_.ToolTipIcon = icon;
     NoticeAndRepaint(QStringLiteral("TooltipIcon"));
 }
 
-void SkinButton::SetToolTipType(int32_t lNewTTType) {
-    props_.ToolTipType = lNewTTType;
+void SkinButton::SetToolTipType(int32_t type) {
+    props_.ToolTipType = type;
     NoticeAndRepaint(QStringLiteral("ToolTipType"));
 }
 
-void SkinButton::SetToolTipBackColor(Color lToolTipBackColor) {
-    props_.ToolTipBackColor = lToolTipBackColor;
+void SkinButton::SetToolTipBackColor(Color color) {
+    props_.ToolTipBackColor = color;
     NoticeAndRepaint(QStringLiteral("ToolTipBackColor"));
 }
 
-void SkinButton::SetToolTipForeColor(Color lToolTipForeColor) {
-    props_.ToolTipForeColor = lToolTipForeColor;
+void SkinButton::SetToolTipForeColor(Color color) {
+    props_.ToolTipForeColor = color;
     NoticeAndRepaint(QStringLiteral("ToolTipForeColor"));
 }
 
-void SkinButton::SetFont(const QFont& NewFont) {
+void SkinButton::SetFont(const QFont& font) {
     RunTrapped([&] {
-        SetWidgetFont(NewFont);
+        SetWidgetFont(font);
         Layout();
         Refresh();
         Notice(QStringLiteral("Font"));
@@ -193,9 +193,9 @@ void SkinButton::SetButtonType(int32_t newType) {
     NoticeAndRepaint(QStringLiteral("ButtonType"));
 }
 
-void SkinButton::SetMousePointer(int16_t lCursor) {
+void SkinButton::SetMousePointer(int16_t pointer) {
     RunTrapped([&] {
-        mouse_pointer_ = lCursor;
+        mouse_pointer_ = pointer;
         ApplyMousePointer();
         Notice(QStringLiteral("MousePointer"));
     });

@@ -42,54 +42,54 @@ public:
 
     // --- Public properties (Version is read-only) ------------------------
     int32_t Style() const { return props_.Style; }
-    void SetStyle(int32_t NewStyle);
+    void SetStyle(int32_t style);
     QString Caption() const { return props_.Caption; }
-    void SetCaption(const QString& NewCaption);
+    void SetCaption(const QString& caption);
     std::optional<Picture> Icon() const { return props_.Icon; }
-    void SetIcon(const std::optional<Picture>& NewIcon);
+    void SetIcon(const std::optional<Picture>& icon);
     int32_t IconAlign() const { return props_.IconAlign; }
-    void SetIconAlign(int32_t NewIconAlign);
+    void SetIconAlign(int32_t iconAlign);
     int16_t IconSize() const { return props_.IconSize; }
-    void SetIconSize(int16_t NewIconSize);
+    void SetIconSize(int16_t iconSize);
     int32_t CaptionAlign() const { return props_.CaptionAlign; }
-    void SetCaptionAlign(int32_t NewCaptionAlign);
+    void SetCaptionAlign(int32_t captionAlign);
     int32_t NonThemeStyle() const { return props_.NonThemeStyle; }
-    void SetNonThemeStyle(int32_t NewNonThemeStyle);
+    void SetNonThemeStyle(int32_t nonThemeStyle);
     // Reading Enabled repaints the control every time.
     bool Enabled();
-    void SetEnabled(bool bEnabled);
+    void SetEnabled(bool enabled);
     bool ShowFocus() const { return props_.ShowFocus; }
-    void SetShowFocus(bool bShowFocus);
+    void SetShowFocus(bool showFocus);
     bool UseCustomColors() const { return props_.UseCustomColors; }
-    void SetUseCustomColors(bool bUseCustomColors);
+    void SetUseCustomColors(bool useCustomColors);
     Color BackColor() const { return props_.BackColor; }
-    void SetBackColor(Color lBackColor);
+    void SetBackColor(Color backColor);
     Color HighlightColor() const { return props_.HighlightColor; }
-    void SetHighlightColor(Color lHighlightColor);
+    void SetHighlightColor(Color highlightColor);
     Color FontColor() const { return props_.FontColor; }
-    void SetFontColor(Color lFontColor);
+    void SetFontColor(Color fontColor);
     Color FontHighlightColor() const { return props_.FontHighlightColor; }
-    void SetFontHighlightColor(Color lFontHighlightColor);
+    void SetFontHighlightColor(Color fontHighlightColor);
     QString ToolTipText() const { return props_.ToolTipText; }
-    void SetToolTipText(const QString& sToolTipText);
+    void SetToolTipText(const QString& text);
     QString ToolTipTitle() const { return props_.ToolTipTitle; }
-    void SetToolTipTitle(const QString& sTooltipTitle);
+    void SetToolTipTitle(const QString& title);
     int32_t ToolTipIcon() const { return props_.ToolTipIcon; }
-    void SetToolTipIcon(int32_t lTooltipIcon);
+    void SetToolTipIcon(int32_t icon);
     int32_t ToolTipType() const { return props_.ToolTipType; }
-    void SetToolTipType(int32_t lNewTTType);
+    void SetToolTipType(int32_t type);
     Color ToolTipBackColor() const { return props_.ToolTipBackColor; }
-    void SetToolTipBackColor(Color lToolTipBackColor);
+    void SetToolTipBackColor(Color color);
     Color ToolTipForeColor() const { return props_.ToolTipForeColor; }
-    void SetToolTipForeColor(Color lToolTipForeColor);
+    void SetToolTipForeColor(Color color);
     // The surface's font.
     QFont Font() const { return font(); }
-    void SetFont(const QFont& NewFont);
+    void SetFont(const QFont& font);
     int32_t ButtonType() const { return props_.ButtonType; }
     void SetButtonType(int32_t newType);
     // The surface's mouse-pointer setting.
     int16_t MousePointer() const { return mouse_pointer_; }
-    void SetMousePointer(int16_t lCursor);
+    void SetMousePointer(int16_t pointer);
     bool Value() const { return props_.Value; }
     void SetValue(bool newValue);
     Color MaskColor() const { return props_.MaskColor; }
@@ -107,9 +107,9 @@ public:
     void About();
     // The About panel m_About: a hidden child of the control until About runs.
     AboutPanel& AboutPanelWindow();
-    // Hands sLink to the desktop's opener and returns at once: a value above
+    // Hands link to the desktop's opener and returns at once: a value above
     // 32 when the hand-over started, 32 or less when it did not (docs/skinbutton.md).
-    int32_t OpenLink(const QString& sLink);
+    int32_t OpenLink(const QString& link);
 
     // --- Painting and layout ----------------------------------------------
     // Repaints the whole control (render/refresh.cpp).

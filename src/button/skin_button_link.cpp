@@ -20,9 +20,9 @@ int32_t ResultCode(OpenOutcome outcome) {
 
 }  // namespace
 
-int32_t SkinButton::OpenLink(const QString& sLink) {
+int32_t SkinButton::OpenLink(const QString& link) {
     try {
-        return ResultCode(OpenWithDesktop(sLink));
+        return ResultCode(OpenWithDesktop(link));
     } catch (...) {
         return 0;
     }
