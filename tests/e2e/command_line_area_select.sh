@@ -17,7 +17,7 @@ start_selection() {
     rm -f "$WORK/out" "$WORK/err" "$WORK/state"
     QSC_TEST_STATE_FILE=$WORK/state "$PROGRAM" --area -o "$1" >"$WORK/out" 2>"$WORK/err" </dev/null &
     SELECTION_PID=$!
-    wait_window AreaOverlay >/dev/null
+    wait_window frmCaptureRectangle >/dev/null
     for _ in $(seq "$WAIT_TRIES"); do
         [ -s "$WORK/state" ] && break
         sleep 0.1
