@@ -13,6 +13,7 @@
 #include <string>
 
 #include "button/skin_button.h"
+#include "platform/screen/qt_window_system.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     // Style 6 draws with the same widget style as the peer.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return qsc::bench::RunWithSummary(argc, argv, PrintRatios);

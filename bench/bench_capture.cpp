@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "capture/capture_windows.h"
-#include "ratio_reporter.h"
 #include "platform/display_check.h"
+#include "platform/screen/qt_window_system.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -87,5 +88,6 @@ int main(int argc, char** argv) {
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QGuiApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     return qsc::bench::RunWithSummary(argc, argv, PrintRatios);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/area_overlay.h"
+#include "platform/screen/qt_window_system.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     const QByteArray platform = "offscreen:configfile=" + config.fileName().toUtf8();
     setenv("QT_QPA_PLATFORM", platform.constData(), 1);
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
 
     return qsc::bench::RunWithSummary(argc, argv, PrintRatios);
 }

@@ -13,6 +13,7 @@
 #include "app/translations.h"
 #include "capture/screen_grabber.h"
 #include "platform/display_check.h"
+#include "platform/screen/qt_window_system.h"
 #include "platform/session_kind.h"
 
 extern "C" int QscWindowProgram(int argc, char* argv[]) {
@@ -36,6 +37,7 @@ extern "C" int QscWindowProgram(int argc, char* argv[]) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "xcb", 1);
 
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     QApplication::setApplicationName("QuenvarisScreenCapture");
     QApplication::setDesktopFileName("quenvaris-screen-capture");
     qsc::InstallTranslations(application);

@@ -8,6 +8,6 @@
 
 int main(int argc, char* argv[]) {
     // Arguments ask for a capture (or help) without the main window.
-    if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv, nullptr);
-    return qsc::RunWindowModule(qsc::WindowModuleEntry::Program, argc, argv);
+    if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv);
+    return qsc::RunWindowProgram(argc, argv);
 }

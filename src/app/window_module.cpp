@@ -15,8 +15,6 @@ namespace qsc {
 
 namespace {
 
-using EntryFunction = int (*)(int, char**);
-
 void* OpenModule(std::string& error) {
     const std::string file = ProgramPartFile(QSC_WINDOW_MODULE_FILE);
     if (file.empty()) {
@@ -28,21 +26,32 @@ void* OpenModule(std::string& error) {
     return nullptr;
 }
 
-}  // namespace
-
-int RunWindowModule(WindowModuleEntry entry, int argc, char** argv) {
+// The entry `name` of the window module, or nullptr after saying why. The
+// module stays loaded until the process ends: objects it made may still be
+// destroyed at exit.
+void* WindowModuleEntry(const char* name) {
     std::string error;
     void* module = OpenModule(error);
-    const char* name = entry == WindowModuleEntry::Program ? "QscWindowProgram" : "QscWindowCommandLine";
-    auto run = module != nullptr ? reinterpret_cast<EntryFunction>(dlsym(module, name)) : nullptr;
-    if (run == nullptr) {
+    void* entry = module != nullptr ? dlsym(module, name) : nullptr;
+    if (entry == nullptr) {
         if (module != nullptr) error = dlerror();
         std::fprintf(stderr, "quenvaris-screen-capture: %s\n", error.c_str());
-        return 2;
     }
-    // The module stays loaded until the process ends: objects it made may
-    // still be destroyed at exit.
-    return run(argc, argv);
+    return entry;
+}
+
+}  // namespace
+
+int RunWindowProgram(int argc, char** argv) {
+    using Entry = int (*)(int, char**);
+    auto run = reinterpret_cast<Entry>(WindowModuleEntry("QscWindowProgram"));
+    return run != nullptr ? run(argc, argv) : 2;
+}
+
+int RunWindowCapture(const CaptureRequest& request, char* programPath) {
+    using Entry = int (*)(const CaptureRequest*, char*);
+    auto run = reinterpret_cast<Entry>(WindowModuleEntry("QscWindowCapture"));
+    return run != nullptr ? run(&request, programPath) : 2;
 }
 
 }  // namespace qsc

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/screen/qt_window_system.h"
+#include "platform/screen/window_system_facts.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/xcb_reply.h"
 
@@ -11,7 +11,8 @@ namespace qsc {
 void ProcessPendingEvents() {
     if (QCoreApplication::instance() == nullptr) return;
     QCoreApplication::processEvents();
-    if (xcb_connection_t* c = HasQtWindowSystem() ? QtXcbConnection() : nullptr) {
+    const WindowSystemFacts* facts = InstalledWindowSystemFacts();
+    if (xcb_connection_t* c = facts != nullptr ? facts->XcbConnection() : nullptr) {
         // A reply comes after every earlier request on the connection was handled.
         XcbReply<xcb_get_input_focus_reply_t> sync(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }

@@ -193,8 +193,13 @@ awk -v t="$closed_after" 'BEGIN { exit !(t >= 3.9) }' || fail "About closed afte
 # --- Closing the main window while About is open ends the program -----------------
 click_button About
 wait_window Form2 >/dev/null
-xdotool windowactivate --sync "$MAIN_WINDOW"
-xdotool key alt+F4
+# The close button of the main window's title bar: the About window asks to
+# be activated when it shows, and the window manager may grant that late,
+# after any activation of the main window, so a key could reach the About
+# window instead.
+wait_main_window_still
+read -r x y w _ <<<"$(window_geometry "$MAIN_WINDOW")"
+xdotool mousemove $((x + w - 9)) $((y - 10)) click 1
 for _ in $(seq "$WAIT_TRIES"); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after its main window closed"
 [ -z "$(xdotool search --onlyvisible --name '^Form2$' 2>/dev/null || true)" ] || fail "the About window stayed"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/screen/qt_window_system.h"
 #include "support/private_bus.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     return RUN_ALL_TESTS();
 }

@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include "platform/screen/qt_window_system.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     return RUN_ALL_TESTS();
 }

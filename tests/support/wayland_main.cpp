@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/screen/qt_window_system.h"
 #include "support/x11_env.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // A native Wayland client of the session, as the program is there.
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     QProcess settle;
     settle.start(QStringLiteral(QSC_SOURCE_DIR "/tests/support/wayland-session.sh"),
                  {QStringLiteral("settle"), qEnvironmentVariable("QSC_WAYLAND_DIR")});

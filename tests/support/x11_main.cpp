@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/screen/qt_window_system.h"
 #include "support/x11_env.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     return RUN_ALL_TESTS();
 }

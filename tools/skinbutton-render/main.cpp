@@ -15,6 +15,7 @@
 
 #include "button/skin_button.h"
 #include "platform/image_io/atomic_write.h"
+#include "platform/screen/qt_window_system.h"
 #include "platform/system_colors.h"
 #include "platform/theme.h"
 #include "property_text.h"
@@ -205,5 +206,6 @@ int main(int argc, char** argv) {
     // The tool never shows a window: without a platform chosen, paint offscreen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    qsc::InstallQtWindowSystem();
     return Render(ParseOptions(QApplication::arguments()));
 }

@@ -29,7 +29,6 @@
 #include "capture/capture_windows.h"
 #include "capture/desktop_bitmap_file.h"
 #include "capture/grab_failure.h"
-#include "capture/portal_grabber.h"
 #include "platform/display_check.h"
 #include "platform/image_io/native_file_name.h"
 #include "platform/image_io/png_encoder.h"
@@ -85,15 +84,6 @@ Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const Co
     return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
 }
 
-// The same through the desktop portal, on a Wayland desktop.
-Capture CaptureFromPortal(const CaptureRequest& request, const CommandLineWindowParts& windowParts,
-                          const std::function<void()>& playShutterSound) {
-    PortalGrabber portal;
-    return CaptureThroughPortal(request, portal, [&windowParts, &playShutterSound](const Picture& frozen) {
-        return windowParts.selectArea(frozen, playShutterSound);
-    });
-}
-
 // Hands the picture as PNG to the clipboard's keeper.
 QString PutOnClipboard(const Picture& picture) {
     const QByteArray png = HasPixelsToSave(picture) ? EncodePng(picture.Pixels(), picture.GetPalette()) : QByteArray();
@@ -116,14 +106,17 @@ QString SaveDesktopFileWithPointer(const QString& path, WhenNameTaken whenTaken)
     return SaveWindowAreaBitmapFile(*pixels, whole.Width(), whole.Height(), path, whenTaken);
 }
 
-// The bitmap and PNG captures, without Qt's window system.
-const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteCaptureWithoutQtGui};
+// The X11 captures to bitmap and PNG files, without Qt Gui.
+const CommandLineWindowParts kWithoutWindowSystem{nullptr, nullptr, WriteCaptureWithoutQtGui, nullptr};
 
-// True when the run needs Qt's window system: a window to drag the area on,
-// or Qt Gui's JPEG encoder.
+// True when the run needs Qt Gui: a window to drag the area on, Qt Gui's
+// JPEG encoder, or the desktop portal on a Wayland desktop.
 bool NeedsWindowSystem(const CaptureRequest& request) {
-    return request.mode == CaptureMode::InteractiveArea || NeedsQtEncoder(request.output);
+    return request.mode == CaptureMode::InteractiveArea || NeedsQtEncoder(request.output) ||
+           CapturesThroughPortal(ReadSessionFacts());
 }
+
+}  // namespace
 
 int RunCapture(const CaptureRequest& request, char* programPath, const CommandLineWindowParts& windowParts) {
     // On a Wayland desktop the screen is read through the desktop portal,
@@ -237,7 +230,7 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         error = request.pointer ? SaveDesktopFileWithPointer(target(), whenTaken)
                                 : SaveScreenInStrips(target(), whenTaken);
     } else {
-        const Capture capture = throughPortal ? CaptureFromPortal(request, windowParts, playShutterSound)
+        const Capture capture = throughPortal ? windowParts.captureFromPortal(request, playShutterSound)
                                               : CaptureOnce(request, monitor, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
@@ -249,9 +242,7 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     return Status(ExitStatus::Success);
 }
 
-}  // namespace
-
-int RunCommandLine(int argc, char** argv, const CommandLineWindowParts* windowParts) {
+int RunCommandLine(int argc, char** argv) {
     QStringList arguments;
     // Names keep their bytes, whatever the locale's encoding (native_file_name.h).
     for (int i = 0; i < argc; ++i) arguments += FileNameFromNative(argv[i]);
@@ -271,9 +262,8 @@ int RunCommandLine(int argc, char** argv, const CommandLineWindowParts* windowPa
         std::fprintf(stderr, "%s\n", qPrintable(said.text));
         return Status(ExitStatus::BadArguments);
     }
-    if (windowParts == nullptr && NeedsWindowSystem(parsed.request))
-        return RunWindowModule(WindowModuleEntry::CommandLine, argc, argv);
-    return RunCapture(parsed.request, argv[0], windowParts != nullptr ? *windowParts : kWithoutWindowSystem);
+    if (NeedsWindowSystem(parsed.request)) return RunWindowCapture(parsed.request, argv[0]);
+    return RunCapture(parsed.request, argv[0], kWithoutWindowSystem);
 }
 
 }  // namespace qsc

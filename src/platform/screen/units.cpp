@@ -1,23 +1,24 @@
 #include "platform/screen/units.h"
 
 #include "platform/rounding.h"
-#include "platform/screen/qt_window_system.h"
+#include "platform/screen/window_system_facts.h"
 
 namespace qsc {
 
 namespace {
-std::optional<QtScreenScale> PrimaryScreenScale() {
-    return HasQtWindowSystem() ? QtPrimaryScreenScale() : std::nullopt;
+std::optional<ScreenScale> PrimaryScreenScale() {
+    const WindowSystemFacts* facts = InstalledWindowSystemFacts();
+    return facts != nullptr ? facts->PrimaryScreenScale() : std::nullopt;
 }
 }  // namespace
 
 Dpi ScreenDpi() {
-    const std::optional<QtScreenScale> scale = PrimaryScreenScale();
+    const std::optional<ScreenScale> scale = PrimaryScreenScale();
     return scale ? scale->logical : Dpi{};
 }
 
 double DevicePixelRatio() {
-    const std::optional<QtScreenScale> scale = PrimaryScreenScale();
+    const std::optional<ScreenScale> scale = PrimaryScreenScale();
     return scale ? scale->devicePixelRatio : 1.0;
 }
 

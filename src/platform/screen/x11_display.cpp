@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/screen/qt_window_system.h"
 #include "platform/screen/shm_segment.h"
+#include "platform/screen/window_system_facts.h"
 
 namespace qsc {
 
@@ -38,7 +38,8 @@ std::shared_ptr<X11Display> X11Display::ForApplication() {
         return holder->display_;
     }
     std::shared_ptr<X11Display> display;
-    if (xcb_connection_t* qt = HasQtWindowSystem() ? QtXcbConnection() : nullptr) {
+    const WindowSystemFacts* facts = InstalledWindowSystemFacts();
+    if (xcb_connection_t* qt = facts != nullptr ? facts->XcbConnection() : nullptr) {
         display = Borrow(qt);
     } else {
         display = Connect();
