@@ -20,12 +20,16 @@ protected:
         display_ = X11Display::ForApplication();
         ASSERT_NE(display_, nullptr);
     }
-    // Waits until the window manager made the window active and the screen
-    // shows its pattern.
+    // Waits until the window manager made the window active, gave it the
+    // keyboard's focus, and the screen shows its pattern. The focus counts on
+    // its own: a new client may get the ids of one that just went, so
+    // _NET_ACTIVE_WINDOW can name the new window's id before the window
+    // manager has even seen it (it still names the old one).
     void WaitActiveAndPainted(const TestWindow& window, uint32_t seed, int width, int height) {
         ASSERT_NE(window.Id(), 0u) << "the test window did not start";
-        ASSERT_TRUE(test::WaitUntil([&] { return test::NetActiveWindow(*display_) == window.Id(); }))
-            << "openbox did not activate the test window";
+        ASSERT_TRUE(test::WaitUntil([&] {
+            return test::NetActiveWindow(*display_) == window.Id() && test::InputFocus(*display_) == window.Id();
+        })) << "openbox did not activate the test window";
         ASSERT_TRUE(test::WaitUntil([&] {
             const test::Frame frame = test::FrameOf(*display_, window.Id());
             X11WindowSource desktop(display_, display_->Root());

@@ -128,6 +128,17 @@ inline xcb_window_t NetActiveWindow(X11Display& display) {
     return window;
 }
 
+// The window that has the keyboard's focus (XCB_NONE, PointerRoot or a window).
+// Unlike _NET_ACTIVE_WINDOW it cannot name a window that is gone: the server
+// moves the focus on when the focused window goes.
+inline xcb_window_t InputFocus(X11Display& display) {
+    xcb_connection_t* c = display.Connection();
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply != nullptr ? reply->focus : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    return focus;
+}
+
 inline void SetNetActiveWindow(X11Display& display, xcb_window_t window) {
     xcb_connection_t* c = display.Connection();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, display.Root(), display.Atom("_NET_ACTIVE_WINDOW"),

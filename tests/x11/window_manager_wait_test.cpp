@@ -113,7 +113,11 @@ TEST_P(WindowManagerWaitCases, EndsOnceTheWindowIsOffTheScreen) {
     if (hide.otherWindowOpen) {
         other = std::make_unique<TestWindow>(150, 100, 5, "other");
         ASSERT_NE(other->Id(), 0u);
-        ASSERT_TRUE(test::WaitUntil([&] { return test::NetActiveWindow(*display_) == other->Id(); }));
+        // The focus too: a new client may reuse the ids of one that just went,
+        // which _NET_ACTIVE_WINDOW may still name.
+        ASSERT_TRUE(test::WaitUntil([&] {
+            return test::NetActiveWindow(*display_) == other->Id() && test::InputFocus(*display_) == other->Id();
+        }));
     }
     ManagedWindow window(*display_);
     WaitManagedAndActive(window);
