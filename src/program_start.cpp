@@ -1,7 +1,7 @@
 // Quenvaris Screen Capture: the program's start. It links no more than Qt
 // Core and xcb, so a command-line capture to a bitmap starts fast; the main
 // window and everything else that needs Qt Gui runs in the window module
-// (main.cpp and window_module.cpp), loaded when it is needed.
+// (main.cpp and window_module_entries.cpp), loaded when it is needed.
 #include "app/command_line/command_line_capture.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/window_module.h"

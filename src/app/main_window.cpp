@@ -16,7 +16,7 @@
 #include "app/area_overlay.h"
 #include "app/preview_pane.h"
 #include "app/main_toolbar.h"
-#include "app/minimum_size.h"
+#include "app/main_window_minimum_size.h"
 #include "app/portal_wait_window.h"
 #include "app/shutter_sound_file.h"
 #include "app/site_links.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "button/picture_image.h"
+#include "button/picture_from_image.h"
 
 namespace qsc {
 

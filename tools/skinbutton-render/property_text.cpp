@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "button/picture_image.h"
+#include "button/picture_from_image.h"
 #include "button/skin_button.h"
 
 namespace qsc {

@@ -1,4 +1,4 @@
-#include "app/picture_image.h"
+#include "app/picture_to_image.h"
 
 namespace qsc {
 

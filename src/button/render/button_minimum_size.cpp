@@ -1,4 +1,4 @@
-#include "button/render/minimum_size.h"
+#include "button/render/button_minimum_size.h"
 
 #include "button/skin_button.h"
 #include "platform/screen/units.h"

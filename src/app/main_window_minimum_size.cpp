@@ -1,4 +1,4 @@
-#include "app/minimum_size.h"
+#include "app/main_window_minimum_size.h"
 
 namespace qsc {
 

@@ -1,4 +1,4 @@
-#include "button/picture_image.h"
+#include "button/picture_from_image.h"
 
 #include "platform/image_io/bitmap_image.h"
 

@@ -2,7 +2,7 @@
 // every window state.
 #include <gtest/gtest.h>
 
-#include "app/minimum_size.h"
+#include "app/main_window_minimum_size.h"
 
 namespace qsc {
 namespace {
