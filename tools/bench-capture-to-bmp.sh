@@ -15,47 +15,46 @@
 #
 #   tools/bench-capture-to-bmp.sh [BIN_DIR] [RUNS]
 set -euo pipefail
-bin=${1:-build/bin}
+root=$(cd "$(dirname "$0")/.." && pwd)
+export QSC_BIN_DIR=$(realpath "${1:-build/bin}")
 runs=${2:-15}
-program="$bin/quenvaris-screen-capture"
-[ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
+[ -x "$QSC_BIN_DIR/quenvaris-screen-capture" ] || { echo "no program in $QSC_BIN_DIR: build first" >&2; exit 1; }
 for peer in scrot maim; do
     command -v "$peer" >/dev/null || { echo "$peer is not installed (make deps)" >&2; exit 1; }
 done
 
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=program-session.sh.inc
-. "$here/program-session.sh.inc"
-start_session 3840x2160x24 --no-sound
+E2E_SCREEN=3840x2160x24
+# shellcheck source=e2e-session.sh.inc
+. "$root/tools/e2e-session.sh.inc"
 # Something other than a flat colour on the screen (imagemagick's display
 # shows the picture as the root background and exits with 1 when it has);
 # the check below makes sure it is really there.
-/usr/bin/convert -seed 7 -size 3840x2160 xc: +noise Random -depth 8 "$work/pattern.png"
-/usr/bin/display -window root "$work/pattern.png" || true
-"$program" --desktop -o "$work/check.bmp"
-colours=$(/usr/bin/convert "$work/check.bmp" -format '%k' info:)
+/usr/bin/convert -seed 7 -size 3840x2160 xc: +noise Random -depth 8 "$WORK/pattern.png"
+/usr/bin/display -window root "$WORK/pattern.png" || true
+"$PROGRAM" --desktop -o "$WORK/check.bmp"
+colours=$(/usr/bin/convert "$WORK/check.bmp" -format '%k' info:)
 [ "$colours" -ge 2 ] || { echo "the pattern is not on the screen ($colours colour)" >&2; exit 1; }
 
 median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
 
 echo "screen 3840x2160x24, $runs runs each, median wall time per process"
 for ext in bmp png; do
-    : >"$work/ours" ; : >"$work/scrot" ; : >"$work/maim" ; : >"$work/replace"
+    : >"$WORK/ours" ; : >"$WORK/scrot" ; : >"$WORK/maim" ; : >"$WORK/replace"
     # Alternate the tools so that load on the machine falls on all alike.
     for run in $(seq "$runs"); do
-        time_into "$work/ours" "$program" --desktop -o "$work/ours-$run.$ext"
-        time_into "$work/scrot" scrot -o "$work/scrot-$run.$ext"
-        time_into "$work/maim" maim "$work/maim-$run.$ext"
-        time_into "$work/replace" "$program" --desktop -o "$work/ours-$run.$ext"
-        size_ours=$(stat -c %s "$work/ours-$run.$ext")
-        size_scrot=$(stat -c %s "$work/scrot-$run.$ext")
-        size_maim=$(stat -c %s "$work/maim-$run.$ext")
-        rm -f "$work"/*-"$run.$ext"
+        time_into "$WORK/ours" "$PROGRAM" --desktop -o "$WORK/ours-$run.$ext"
+        time_into "$WORK/scrot" scrot -o "$WORK/scrot-$run.$ext"
+        time_into "$WORK/maim" maim "$WORK/maim-$run.$ext"
+        time_into "$WORK/replace" "$PROGRAM" --desktop -o "$WORK/ours-$run.$ext"
+        size_ours=$(stat -c %s "$WORK/ours-$run.$ext")
+        size_scrot=$(stat -c %s "$WORK/scrot-$run.$ext")
+        size_maim=$(stat -c %s "$WORK/maim-$run.$ext")
+        rm -f "$WORK"/*-"$run.$ext"
     done
-    ours=$(median <"$work/ours")
-    scrot=$(median <"$work/scrot")
-    maim=$(median <"$work/maim")
-    replace=$(median <"$work/replace")
+    ours=$(median <"$WORK/ours")
+    scrot=$(median <"$WORK/scrot")
+    maim=$(median <"$WORK/maim")
+    replace=$(median <"$WORK/replace")
     printf '%-48s %8s ms (%s bytes)\n' "quenvaris-screen-capture --desktop -o F.$ext" "$ours" "$size_ours"
     printf '%-48s %8s ms (%s bytes)\n' "scrot -o F.$ext" "$scrot" "$size_scrot"
     printf '%-48s %8s ms (%s bytes)\n' "maim F.$ext" "$maim" "$size_maim"

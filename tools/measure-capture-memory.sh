@@ -8,20 +8,20 @@
 #
 #   tools/measure-capture-memory.sh [BIN_DIR]
 set -euo pipefail
-bin=${1:-build/bin}
-here=$(cd "$(dirname "$0")" && pwd)
-program="$bin/quenvaris-screen-capture"
-[ -x "$program" ] || { echo "no $program: build first" >&2; exit 1; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+export QSC_BIN_DIR=$(realpath "${1:-build/bin}")
+[ -x "$QSC_BIN_DIR/quenvaris-screen-capture" ] || { echo "no program in $QSC_BIN_DIR: build first" >&2; exit 1; }
 
-# shellcheck source=program-session.sh.inc
-. "$here/program-session.sh.inc"
-start_session 3840x2160x24
-/usr/bin/convert -seed 5 -size 3840x2160 xc: +noise Random -depth 8 "$work/pattern.png"
-/usr/bin/display -window root "$work/pattern.png" || true
+E2E_SCREEN=3840x2160x24
+E2E_SOUND=1
+# shellcheck source=e2e-session.sh.inc
+. "$root/tools/e2e-session.sh.inc"
+/usr/bin/convert -seed 5 -size 3840x2160 xc: +noise Random -depth 8 "$WORK/pattern.png"
+/usr/bin/display -window root "$WORK/pattern.png" || true
 start_program
 
 frame_mb=$(awk 'BEGIN { printf "%.1f", 3840 * 2160 * 4 / 1e6 }')
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 * 1024 / 1e6 }' "/proc/$program_pid/status"; }
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 * 1024 / 1e6 }' "/proc/$PROGRAM_PID/status"; }
 idle=
 report() {
     sleep 4  # past the 3 s after which an idle program lets a spare frame go
@@ -31,7 +31,6 @@ report() {
     awk -v step="$1" -v r="$rss" -v i="$idle" -v f="$frame_mb" \
         'BEGIN { printf "%-44s %7.1f MB  idle + %.2f frames\n", step, r, (r - i) / f }'
 }
-centre_of() { echo "$1" | awk -F, '{ print $1 + int($3 / 2), $2 + int($4 / 2) }'; }
 commands=0
 desktop_capture() {
     # shellcheck disable=SC2046
