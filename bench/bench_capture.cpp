@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/display_check.h"
 #include "platform/screen/qt_window_system.h"
 #include "ratio_reporter.h"

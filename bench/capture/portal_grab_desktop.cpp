@@ -5,7 +5,7 @@
 // price; it reports an error and no time when the session bus has no portal.
 #include <benchmark/benchmark.h>
 
-#include "capture/portal_grabber.h"
+#include "capture/portal/portal_grabber.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "app/device_pixels.h"
 #include "app/frozen_pixel_source.h"
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/event_pump.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/screen/units.h"

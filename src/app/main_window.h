@@ -16,7 +16,7 @@
 #include "app/main_shortcuts.h"
 #include "app/picture_file_commands.h"
 #include "capture/screen_grabber.h"
-#include "platform/portal/portal_wait.h"
+#include "capture/portal/portal_wait.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 

@@ -1,7 +1,7 @@
 #include "capture/screen_grabber.h"
 
-#include "capture/portal_grabber.h"
-#include "capture/x11_grabber.h"
+#include "capture/portal/portal_grabber.h"
+#include "capture/x11/x11_grabber.h"
 
 namespace qsc {
 

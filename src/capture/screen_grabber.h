@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "capture/picture.h"
-#include "platform/portal/portal_wait.h"
+#include "capture/portal/portal_wait.h"
 #include "platform/session_kind.h"
 
 namespace qsc {

@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/portal/portal_file.h"
+#include "capture/portal/portal_file.h"
 
 namespace qsc {
 namespace {

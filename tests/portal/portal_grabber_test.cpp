@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "capture/portal_grabber.h"
+#include "capture/portal/portal_grabber.h"
 #include "support/private_bus.h"
 
 namespace qsc {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "platform/portal/portal_file.h"
-#include "platform/portal/portal_screenshot.h"
+#include "capture/portal/portal_file.h"
+#include "capture/portal/portal_screenshot.h"
 #include "support/private_bus.h"
 
 namespace qsc {

@@ -8,8 +8,8 @@
 #include <QImage>
 
 #include "platform/image_io/bitmap_image.h"
-#include "platform/portal/portal_file.h"
-#include "platform/portal/portal_screenshot.h"
+#include "capture/portal/portal_file.h"
+#include "capture/portal/portal_screenshot.h"
 #include "support/portal_turn.h"
 
 namespace qsc {

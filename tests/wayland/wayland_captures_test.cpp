@@ -31,7 +31,7 @@
 #include "app/area_overlay.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"
-#include "capture/portal_grabber.h"
+#include "capture/portal/portal_grabber.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
 #include "support/portal_turn.h"

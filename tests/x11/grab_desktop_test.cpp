@@ -3,7 +3,7 @@
 // memory and through plain GetImage alike, and what lies off the screen is black.
 #include <gtest/gtest.h>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"

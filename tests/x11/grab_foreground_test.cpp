@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"
 

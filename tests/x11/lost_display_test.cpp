@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "capture/grab_failure.h"
 #include "platform/bitmap.h"
 #include "platform/screen/x11_display.h"

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "capture/capture_windows.h"
-#include "capture/desktop_bitmap_file.h"
+#include "capture/x11/capture_windows.h"
+#include "capture/x11/desktop_bitmap_file.h"
 #include "x11/grab_support.h"
 
 namespace qsc {

@@ -4,7 +4,7 @@
 
 #include <xcb/xcb.h>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"

@@ -4,7 +4,7 @@
 
 #include "app/command_line/command_line_text.h"
 #include "app/picture_files.h"
-#include "capture/desktop_bitmap_file.h"
+#include "capture/x11/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/descriptor_device.h"
 #include "platform/image_io/png_encoder.h"

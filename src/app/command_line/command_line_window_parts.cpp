@@ -4,7 +4,7 @@
 #include "app/command_line/command_line_capture.h"
 #include "app/command_line/interactive_area.h"
 #include "app/command_line/portal_grabs.h"
-#include "capture/portal_grabber.h"
+#include "capture/portal/portal_grabber.h"
 #include "platform/screen/qt_window_system.h"
 
 namespace qsc {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "platform/portal/portal_wait.h"
+#include "capture/portal/portal_wait.h"
 
 namespace qsc {
 

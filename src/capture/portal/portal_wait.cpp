@@ -1,4 +1,4 @@
-#include "platform/portal/portal_wait.h"
+#include "capture/portal/portal_wait.h"
 
 namespace qsc {
 

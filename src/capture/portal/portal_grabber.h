@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "capture/screen_grabber.h"
-#include "platform/portal/portal_screenshot.h"
+#include "capture/portal/portal_screenshot.h"
 
 namespace qsc {
 

@@ -1,4 +1,4 @@
-#include "platform/portal/portal_file.h"
+#include "capture/portal/portal_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/portal/request_path.h"
+#include "capture/portal/request_path.h"
 
 #include <QCoreApplication>
 

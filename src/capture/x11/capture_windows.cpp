@@ -1,4 +1,4 @@
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 
 #include "platform/event_pump.h"
 #include "platform/screen/screen_windows.h"

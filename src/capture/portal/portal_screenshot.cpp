@@ -1,4 +1,4 @@
-#include "platform/portal/portal_screenshot.h"
+#include "capture/portal/portal_screenshot.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,8 +10,8 @@
 
 #include <optional>
 
-#include "platform/portal/portal_request.h"
-#include "platform/portal/request_path.h"
+#include "capture/portal/portal_request.h"
+#include "capture/portal/request_path.h"
 
 namespace qsc {
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "capture/capture_windows.h"
-#include "capture/desktop_bitmap_file.h"
+#include "capture/x11/capture_windows.h"
+#include "capture/x11/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/png_encoder.h"
 #include "support/file_contents.h"

@@ -1,8 +1,8 @@
-#include "capture/x11_grabber.h"
+#include "capture/x11/x11_grabber.h"
 
 #include <QCoreApplication>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "capture/grab_failure.h"
 #include "platform/screen/screen_windows.h"
 

@@ -1,4 +1,4 @@
-#include "capture/desktop_bitmap_file.h"
+#include "capture/x11/desktop_bitmap_file.h"
 
 #include <QCoreApplication>
 

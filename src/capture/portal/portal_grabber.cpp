@@ -1,10 +1,10 @@
-#include "capture/portal_grabber.h"
+#include "capture/portal/portal_grabber.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 
-#include "capture/capture_windows.h"
-#include "platform/portal/portal_file.h"
+#include "capture/x11/capture_windows.h"
+#include "capture/portal/portal_file.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

@@ -2,7 +2,7 @@
 // passed through, when the palette is taken, and who owns the pixels.
 #include <gtest/gtest.h>
 
-#include "capture/capture_windows.h"
+#include "capture/x11/capture_windows.h"
 #include "capture/fake_pixel_source.h"
 
 namespace qsc {

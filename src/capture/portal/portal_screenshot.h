@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "platform/portal/portal_wait.h"
+#include "capture/portal/portal_wait.h"
 
 namespace qsc {
 

@@ -1,4 +1,4 @@
-#include "platform/portal/portal_request.h"
+#include "capture/portal/portal_request.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -7,7 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-#include "platform/portal/request_path.h"
+#include "capture/portal/request_path.h"
 
 namespace qsc {
 
