@@ -228,14 +228,16 @@ void AreaOverlay::CaptureSelection(float x, float y) {
         RepaintBand(BandRegion(selection_.AnchorX, selection_.AnchorY, selection_.LastX, selection_.LastY));
     }
     const Rect area = SelectionRectangle(selection_.AnchorX, selection_.AnchorY, x, y);
-    // Both copies come from the overlay's own frozen image, never from the
-    // live screen, so the band can never be part of them.
+    // The area comes from the overlay's own frozen image, never from the live
+    // screen, so the band can never be part of it. It is cut once: the
+    // preview and the full-size copy share the one picture (pictures never
+    // change once made).
     const Dpi dpi = DeviceDpi();
     FrozenPixelSource source(picture_, LogicalSizeInDevicePixels(size(), devicePixelRatioF()), Background(), dpi.x,
                              dpi.y);
-    if (PreviewDisplay* preview = host_.Preview())
-        preview->ShowPicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
-    host_.SetFullSizePicture(GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height()));
+    const Picture chosen = GrabWindowArea(source, false, area.left, area.top, area.Width(), area.Height());
+    if (PreviewDisplay* preview = host_.Preview()) preview->ShowPicture(chosen);
+    host_.SetFullSizePicture(chosen);
     ProcessPendingEvents();
     host_.PlayShutterSound();
     host_.RestoreMainWindow();

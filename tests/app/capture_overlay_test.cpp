@@ -121,7 +121,7 @@ TEST_F(Overlay, BandRepaintLeavesTheSamePixelsAsAFullRepaint) {
     EXPECT_EQ(shown.pixel(297, 275), FrozenColour(297, 275));
 }
 
-TEST_F(Overlay, ReleaseCapturesTheAreaTwiceWithoutTheBand) {
+TEST_F(Overlay, ReleaseCutsTheAreaOnceWithoutTheBand) {
     Press(overlay, QPointF(10, 20));
     Move(overlay, QPointF(60, 50));
     Move(overlay, QPointF(110, 70));
@@ -132,7 +132,7 @@ TEST_F(Overlay, ReleaseCapturesTheAreaTwiceWithoutTheBand) {
     EXPECT_EQ(host.calls, expected);
     ASSERT_EQ(host.preview.PixelWidth(), 100);
     ASSERT_EQ(host.preview.PixelHeight(), 50);
-    EXPECT_FALSE(host.holder.SharesWith(host.preview));  // an independent copy
+    EXPECT_TRUE(host.holder.SharesWith(host.preview));  // one picture, not two copies
     for (const Picture* picture : {&host.preview, &host.holder})
         for (int y = 0; y < 50; ++y)
             for (int x = 0; x < 100; ++x)
