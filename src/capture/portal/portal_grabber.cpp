@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include "capture/x11/capture_windows.h"
+#include "capture/picture.h"
 #include "capture/portal/portal_file.h"
 #include "platform/screen/units.h"
 
@@ -84,7 +84,7 @@ Grab PortalGrabber::Take(bool interactive) {
     // The portal's picture is in the output's device pixels, like an X11
     // grab, and is shown one picture pixel to one device pixel.
     const Dpi dpi = DeviceDpi();
-    return Grab{WrapBitmapAsPicture(std::move(decoded.bitmap), {}, dpi.x, dpi.y), {}, {}};
+    return Grab{Picture::Own(std::move(decoded.bitmap), {}, dpi.x, dpi.y), {}, {}};
 }
 
 Grab PortalGrabber::Desktop() { return Take(false); }
