@@ -11,12 +11,12 @@
 
 #include "app/area_capture_host.h"
 #include "app/capture_source.h"
-#include "app/preview_pane.h"
 #include "app/main_commands.h"
 #include "app/main_shortcuts.h"
 #include "app/picture_file_commands.h"
-#include "capture/screen_grabber.h"
+#include "app/preview_pane.h"
 #include "capture/portal/portal_wait.h"
+#include "capture/screen_grabber.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 

@@ -13,11 +13,11 @@
 
 #include <cmath>
 
-#include "app/device_pixels.h"
 #include "app/area_overlay.h"
+#include "app/device_pixels.h"
+#include "app/main_toolbar.h"
 #include "app/main_window.h"
 #include "app/preview_pane.h"
-#include "app/main_toolbar.h"
 #include "app/site_links.h"
 #include "platform/screen/screen_windows.h"
 

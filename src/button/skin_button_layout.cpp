@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "button/render/caption.h"
 #include "button/render/button_minimum_size.h"
+#include "button/render/caption.h"
 #include "button/render/regions.h"
 #include "button/skin_button.h"
 #include "button/skin_button_accessible.h"

@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "app/about_window.h"
-#include "app/main_window.h"
 #include "app/main_toolbar.h"
+#include "app/main_window.h"
 #include "app/program_windows.h"
 #include "app/site_links.h"
 #include "button/skin_button.h"

@@ -5,8 +5,8 @@
 #include <QFontInfo>
 
 #include "app/donate_button.h"
-#include "app/main_window.h"
 #include "app/main_toolbar.h"
+#include "app/main_window.h"
 #include "button/skin_button.h"
 #include "platform/screen/units.h"
 

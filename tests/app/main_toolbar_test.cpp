@@ -13,8 +13,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "app/main_window.h"
 #include "app/main_toolbar.h"
+#include "app/main_window.h"
 #include "app/site_links.h"
 #include "button/skin_button.h"
 #include "platform/raster/color.h"

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/main_window.h"
 #include "app/main_toolbar.h"
+#include "app/main_window.h"
 #include "button/skin_button.h"
 #include "platform/screen/units.h"
 #include "support/fake_opener.h"

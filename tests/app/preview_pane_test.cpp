@@ -6,8 +6,8 @@
 #include <QMdiArea>
 #include <QScrollBar>
 
-#include "app/main_window.h"
 #include "app/device_pixels.h"
+#include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "platform/raster/color.h"
 #include "platform/screen/units.h"

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QImage>
 
-#include "platform/image_io/bitmap_image.h"
 #include "capture/portal/portal_file.h"
 #include "capture/portal/portal_screenshot.h"
+#include "platform/image_io/bitmap_image.h"
 #include "support/portal_turn.h"
 
 namespace qsc {

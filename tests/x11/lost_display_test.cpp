@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "capture/x11/capture_windows.h"
 #include "capture/grab_failure.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/bitmap.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_window_source.h"

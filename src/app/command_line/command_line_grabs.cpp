@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/command_line/command_line_text.h"
-#include "capture/x11/capture_windows.h"
 #include "capture/grab_failure.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/screen_measures.h"
 
 namespace qsc {

@@ -4,8 +4,8 @@
 // file; it is read with the checked reader and removed when temporary.
 #include <chrono>
 
-#include "capture/screen_grabber.h"
 #include "capture/portal/portal_screenshot.h"
+#include "capture/screen_grabber.h"
 
 namespace qsc {
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "capture/x11/capture_windows.h"
 #include "capture/grab_failure.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {

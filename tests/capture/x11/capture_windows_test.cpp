@@ -2,8 +2,8 @@
 // passed through, when the palette is taken, and who owns the pixels.
 #include <gtest/gtest.h>
 
-#include "capture/x11/capture_windows.h"
 #include "capture/fake_pixel_source.h"
+#include "capture/x11/capture_windows.h"
 
 namespace qsc {
 namespace {
