@@ -6,10 +6,10 @@
 # here. Prints one line a round and a summary; keeps the output of failed
 # rounds. Exits 1 when any round failed.
 #
-# With QSC_STRESS_LANES=N the rounds run in N lanes at once, each lane a
-# clone and build of its own (its own private X session): the lanes load the
-# machine further, and the rounds end sooner where the tests wait more than
-# they compute.
+# With QSC_STRESS_LANES=N the rounds run in N lanes at once, each lane in a
+# copy of the one build and a private X session of its own: the lanes load
+# the machine further, and the rounds end sooner where the tests wait more
+# than they compute.
 #
 #   tools/stress-x11-tests.sh [ROUNDS]       (default 20)
 #   QSC_STRESS_COMMIT=REV   the commit to test (default the committed HEAD): a
@@ -32,13 +32,36 @@ cleanup() {
 trap cleanup EXIT
 
 commit=$(git -C "$root" rev-parse --verify "${QSC_STRESS_COMMIT:-HEAD}^{commit}")
-for lane in $(seq "$lanes"); do
-    git clone --quiet "$root" "$dir/clone-$lane"
-    git -C "$dir/clone-$lane" -c advice.detachedHead=false checkout --quiet "$commit"
-    cmake -S "$dir/clone-$lane" -B "$dir/build-$lane" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$dir/configure-$lane.log"
-    cmake --build "$dir/build-$lane" -j "$(nproc)" >"$dir/build-$lane.log" || { tail -n 30 "$dir/build-$lane.log"; exit 1; }
+# One clone, one build. A build holds its own paths (the tests know their
+# source and binary folders), so a lane beyond the first runs a copy of both
+# seen at the same paths, in a mount namespace of its own: one build serves
+# every lane, and the lanes share nothing they write.
+git clone --quiet "$root" "$dir/clone"
+git -C "$dir/clone" -c advice.detachedHead=false checkout --quiet "$commit"
+cmake -S "$dir/clone" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$dir/configure.log"
+cmake --build "$dir/build" -j "$(nproc)" >"$dir/build.log" || { tail -n 30 "$dir/build.log"; exit 1; }
+for lane in $(seq 2 "$lanes"); do
+    mkdir -p "$dir/lane-$lane"
+    cp -a "$dir/clone" "$dir/build" "$dir/lane-$lane/"
 done
-echo "fresh clone of $(git -C "$dir/clone-1" log -1 --format='%h %s')"
+echo "fresh clone of $(git -C "$dir/clone" log -1 --format='%h %s')"
+if [ "$(id -u)" = 0 ]; then
+    namespace=(unshare --mount --propagation private)
+else
+    namespace=(unshare --user --map-root-user --mount --propagation private)
+fi
+
+# The X11 tests of one round, in lane $1's copy of the build.
+run_round() {
+    local lane=$1
+    if [ "$lane" = 1 ]; then
+        (cd "$dir/build" && ctest -L x11 --output-on-failure --timeout 600)
+    else
+        "${namespace[@]}" bash -c 'mount --bind "$1/lane-$2/clone" "$1/clone" &&
+            mount --bind "$1/lane-$2/build" "$1/build" &&
+            cd "$1/build" && ctest -L x11 --output-on-failure --timeout 600' _ "$dir" "$lane"
+    fi
+}
 
 # Lane $1 runs its share of the rounds (rounds $1, $1 + lanes, ...) and
 # prints a line for each, "passed" or "FAILED" first.
@@ -46,7 +69,7 @@ run_lane() {
     local lane=$1 round start verdict summary
     for round in $(seq "$lane" "$lanes" "$rounds"); do
         start=$(date +%s)
-        if (cd "$dir/build-$lane" && ctest -L x11 --output-on-failure --timeout 600) >"$dir/round-$round.log" 2>&1; then
+        if run_round "$lane" >"$dir/round-$round.log" 2>&1; then
             verdict=passed
         else
             verdict=FAILED
