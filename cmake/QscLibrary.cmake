@@ -1,11 +1,17 @@
-# qsc_library(NAME DIR [LIBS ...]): a static library made of every .cpp under
-# src/DIR (recursively), so adding a file needs no edit here. A folder with no
-# sources yet becomes an interface library with the same include path.
+# qsc_library(NAME DIR [LIBS ...] [EXCLUDE ...]): a static library made of
+# every .cpp under src/DIR (recursively), so adding a file needs no edit here,
+# except the files EXCLUDE names (paths under src/), which another library
+# holds. A folder with no sources yet becomes an interface library with the
+# same include path.
 function(qsc_library name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(TRANSFORM ARG_EXCLUDE PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
+  endif()
   if(sources)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
     add_library(${name} STATIC ${sources} ${headers})

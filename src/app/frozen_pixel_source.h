@@ -5,8 +5,8 @@
 #include <QSize>
 
 #include "capture/picture.h"
+#include "capture/window_pixel_source.h"
 #include "platform/raster/color.h"
-#include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
 

@@ -242,7 +242,7 @@ void MainWindow::CaptureActiveWindow() {
     HideForCapture(ReleaseWait::OffScreenAndDeactivated);
     // With this window hidden, the foreground window is the one the window
     // manager activated in its place.
-    const Grab grab = grabber_->ForegroundWindow();
+    const Grab grab = grabber_->ForegroundWindow(ProcessPendingEvents);
     if (!grab.Taken()) return ReportCaptureProblem(grab);
     Preview()->ShowPicture(grab.picture);
     ProcessPendingEvents();

@@ -1,9 +1,11 @@
 #pragma once
 // Loading pictures from files and saving them: the picture loader and
-// writers that the open and save commands use.
+// writers that the open and save commands use. The bitmap writer, which
+// needs no Qt Gui, is in picture_save.h.
 #include <QImage>
 #include <QString>
 
+#include "app/picture_save.h"
 #include "capture/picture.h"
 #include "platform/image_io/atomic_write.h"
 
@@ -24,17 +26,6 @@ LoadedPicture LoadPicture(const QString& path);
 // (a window's surface image, for saving), sized at the screen's device DPI
 // whatever DPI the image records.
 Picture PictureFromScreenImage(const QImage& image);
-
-// True when the picture holds pixels that can be written; a 0 x 0 capture
-// is a picture (it has a Handle) but has nothing to write.
-bool HasPixelsToSave(const Picture& picture);
-
-// Writes the picture as a bitmap file under exactly this name (no extension
-// added): 24-bit, or 8-bit with its palette when it has one. The write is an
-// atomic replace (or, with WhenNameTaken::Number, the first free numbered
-// name). Returns an empty string on success, else what failed.
-QString SavePicture(const Picture& picture, const QString& path,
-                    WhenNameTaken whenTaken = WhenNameTaken::Replace);
 
 // Writes the picture in the format its name asks for (picture_format.h):
 // PNG, JPEG, or a bitmap as SavePicture does; through an atomic replace.

@@ -1,6 +1,6 @@
 // Saving a picture as a bitmap file; apart from the loader, so that a program
 // that only saves (the command line's captures) links no image decoders.
-#include "app/picture_files.h"
+#include "app/picture_save.h"
 
 #include <QCoreApplication>
 

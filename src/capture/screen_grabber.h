@@ -4,6 +4,7 @@
 // application asks for pictures only through this interface.
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "capture/picture.h"
@@ -31,8 +32,9 @@ public:
     // can be dragged on any of them.
     virtual Grab AllMonitors() = 0;
     // The foreground window with its frame, or what the desktop lets the
-    // user pick in its place.
-    virtual Grab ForegroundWindow() = 0;
+    // user pick in its place. Where the program chooses the window itself
+    // (X11), afterChoice runs once between the choice and the copy.
+    virtual Grab ForegroundWindow(const std::function<void()>& afterChoice) = 0;
 };
 
 // The grabber for the session the program runs in. notice (which must

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/screen/cursor_over_bitmap.h"
+#include "capture/x11/cursor_over_bitmap.h"
 #include "support/numbered_cursor.h"
 
 namespace qsc {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/screen/window_pixel_source.h"
+#include "capture/window_pixel_source.h"
 
 namespace qsc::test {
 

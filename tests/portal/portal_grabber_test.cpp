@@ -65,7 +65,7 @@ TEST_F(PortalGrabberTest, DesktopIsThePortalsPictureAtItsPixels) {
 TEST_F(PortalGrabberTest, ActiveWindowUsesTheDesktopsPickerWhereOffered) {
     auto portal = Portal(QStringLiteral("picture"), QStringLiteral("2"));
     PortalGrabber grabber(10s);
-    const Grab grab = grabber.ForegroundWindow();
+    const Grab grab = grabber.ForegroundWindow({});
     EXPECT_TRUE(grab.Taken()) << grab.problem.toStdString();
     EXPECT_TRUE(Log().contains(QStringLiteral("interactive=true")));
 }
@@ -73,7 +73,7 @@ TEST_F(PortalGrabberTest, ActiveWindowUsesTheDesktopsPickerWhereOffered) {
 TEST_F(PortalGrabberTest, ActiveWindowIsNotAvailableWithoutAPickerAndTakesNoPicture) {
     auto portal = Portal(QStringLiteral("picture"), QStringLiteral("1"));
     PortalGrabber grabber(10s);
-    const Grab grab = grabber.ForegroundWindow();
+    const Grab grab = grabber.ForegroundWindow({});
     EXPECT_FALSE(grab.Taken());
     EXPECT_TRUE(grab.picture.IsEmpty());
     EXPECT_TRUE(grab.problem.contains(QStringLiteral("not available on this desktop")));
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PortalGrabberTest, ARefusedWindowChoiceSaysWhatMayHaveHappened) {
     auto portal = Portal(QStringLiteral("refuse"));
     PortalGrabber grabber(10s);
-    const Grab grab = grabber.ForegroundWindow();
+    const Grab grab = grabber.ForegroundWindow({});
     EXPECT_FALSE(grab.Taken());
     EXPECT_EQ(grab.problem.toStdString(),
               "No window was chosen: the choice was cancelled, or this desktop offers no way to choose a window.");

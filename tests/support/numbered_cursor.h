@@ -4,7 +4,7 @@
 // repeated pixel shows which one it is.
 #include <cstdint>
 
-#include "platform/screen/x11_cursor_image.h"
+#include "capture/x11/x11_cursor_image.h"
 
 namespace qsc::test {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "capture/x11/capture_windows.h"
+#include "capture/x11/x11_window_source.h"
 #include "platform/screen/screen_measures.h"
-#include "platform/screen/x11_window_source.h"
 #include "x11/grab_support.h"
 
 namespace qsc {

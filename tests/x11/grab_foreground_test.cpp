@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 
 #include "capture/x11/capture_windows.h"
-#include "platform/screen/x11_window_source.h"
+#include "capture/x11/x11_window_source.h"
+#include "platform/event_pump.h"
 #include "x11/grab_support.h"
 
 namespace qsc {
@@ -112,7 +113,7 @@ TEST_F(GrabForegroundOnX11, ChoosesTheWindowBeforePendingEventsRun) {
     WaitActiveAndPainted(first, kFirst, 120, 80);
     const test::Frame frame = test::FrameOf(*display_, first.Id());
 
-    // Runs among the events the grabber's pause processes.
+    // Runs among the events that the pause after the choice processes.
     bool switched = false;
     QMetaObject::invokeMethod(
         qApp,
@@ -121,7 +122,7 @@ TEST_F(GrabForegroundOnX11, ChoosesTheWindowBeforePendingEventsRun) {
             switched = test::WaitUntil([&] { return test::NetActiveWindow(*display_) == second.Id(); });
         },
         Qt::QueuedConnection);
-    const Picture picture = GrabForegroundWindow();
+    const Picture picture = GrabForegroundWindow(ProcessPendingEvents);
     ASSERT_TRUE(switched) << "the other window became active during the pause";
     EXPECT_EQ(picture.PixelWidth(), frame.width);
     EXPECT_EQ(picture.PixelHeight(), frame.height);

@@ -7,9 +7,9 @@
 
 #include "capture/grab_failure.h"
 #include "capture/x11/capture_windows.h"
+#include "capture/x11/x11_window_source.h"
 #include "platform/bitmap.h"
 #include "platform/screen/x11_display.h"
-#include "platform/screen/x11_window_source.h"
 #include "support/private_x_server.h"
 
 namespace qsc {

@@ -9,9 +9,9 @@
 
 #include <cstring>
 
+#include "capture/x11/x11_cursor_image.h"
+#include "capture/x11/x11_window_source.h"
 #include "platform/screen/screen_measures.h"
-#include "platform/screen/x11_cursor_image.h"
-#include "platform/screen/x11_window_source.h"
 #include "platform/screen/xcb_reply.h"
 #include "support/numbered_cursor.h"
 #include "x11/grab_support.h"

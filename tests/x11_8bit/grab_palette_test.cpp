@@ -5,8 +5,8 @@
 #include <xcb/xcb.h>
 
 #include "capture/x11/capture_windows.h"
-#include "platform/screen/x11_cursor_image.h"
-#include "platform/screen/x11_window_source.h"
+#include "capture/x11/x11_cursor_image.h"
+#include "capture/x11/x11_window_source.h"
 #include "x11/grab_support.h"
 
 namespace qsc {

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "app/command_line/command_line_text.h"
-#include "app/picture_files.h"
+#include "app/picture_save.h"
 #include "capture/x11/desktop_bitmap_file.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/descriptor_device.h"

@@ -8,6 +8,7 @@
 #include "app/command_line/command_line_text.h"
 #include "capture/grab_failure.h"
 #include "capture/x11/capture_windows.h"
+#include "capture/x11/window_pixels.h"
 #include "platform/screen/screen_measures.h"
 
 namespace qsc {

@@ -37,7 +37,7 @@ Capture CaptureThroughPortal(const CaptureRequest& request, ScreenGrabber& porta
     case CaptureMode::Desktop:
         return FromGrab(portal.Desktop());
     case CaptureMode::ActiveWindow:
-        return FromGrab(portal.ForegroundWindow());
+        return FromGrab(portal.ForegroundWindow({}));
     case CaptureMode::Area: {
         const Capture whole = FromGrab(portal.Desktop());
         if (whole.status != ExitStatus::Success) return whole;

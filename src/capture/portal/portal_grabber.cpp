@@ -91,6 +91,6 @@ Grab PortalGrabber::Desktop() { return Take(false); }
 
 // Wayland lets no program read another's window: the desktop's own picker
 // (an interactive screenshot) lets the user choose it, where the portal has one.
-Grab PortalGrabber::ForegroundWindow() { return Take(true); }
+Grab PortalGrabber::ForegroundWindow(const std::function<void()>&) { return Take(true); }
 
 }  // namespace qsc

@@ -22,7 +22,9 @@ public:
     // Wayland lets no program read another's window: the desktop's own
     // picker (an interactive screenshot) lets the user choose it, where the
     // portal offers one; otherwise the answer is that it is not available.
-    Grab ForegroundWindow() override;
+    // The desktop's picker chooses and copies in one step: afterChoice has
+    // no moment to run in and is not called.
+    Grab ForegroundWindow(const std::function<void()>& afterChoice) override;
 
 private:
     Grab Take(bool interactive);

@@ -1,6 +1,6 @@
 #include "capture/x11/capture_windows.h"
 
-#include "platform/event_pump.h"
+#include "capture/x11/window_pixels.h"
 #include "platform/screen/screen_windows.h"
 
 namespace qsc {
@@ -43,9 +43,9 @@ Picture GrabWholeDesktop() {
     return GrabWindowArea(*pixels, false, 0, 0, whole.Width(), whole.Height());
 }
 
-Picture GrabForegroundWindow() {
+Picture GrabForegroundWindow(const std::function<void()>& afterChoice) {
     const WindowId window = GetForegroundWindow();
-    ProcessPendingEvents();
+    if (afterChoice) afterChoice();
     const Rect whole = GetWindowRect(window);
     // Only the part on the screen: what lies beyond its edges was never shown.
     const Rect shown = Intersect(whole, GetWindowRect(GetDesktopWindow()));

@@ -2,11 +2,12 @@
 // The screen grabber: copies pixels of a window into a new bitmap and hands
 // it back wrapped as a Picture. Keeps no state between calls, shows nothing.
 #include <cstdint>
+#include <functional>
 
 #include "capture/picture.h"
+#include "capture/window_pixel_source.h"
 #include "platform/bitmap.h"
 #include "platform/screen/screen_measures.h"
-#include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
 
@@ -22,9 +23,11 @@ Picture GrabDesktop();
 // The whole desktop, every monitor, in device pixels from its top-left corner.
 Picture GrabWholeDesktop();
 // The foreground window, frame and title bar included, cut to the part of it
-// that lies on the screen. The window is chosen first; then pending events
-// run once; then it is copied.
-Picture GrabForegroundWindow();
+// that lies on the screen. The window is chosen first; then afterChoice runs
+// (the main window lets its pending events run there, so a window that
+// becomes active meanwhile is not the one copied); then it is measured and
+// copied.
+Picture GrabForegroundWindow(const std::function<void()>& afterChoice = {});
 
 // GrabDesktop's copy: the desktop window's pixels from its corner, as many
 // as the screen has device pixels (taken from the screen itself, never

@@ -1,4 +1,4 @@
-#include "platform/screen/cursor_over_bitmap.h"
+#include "capture/x11/cursor_over_bitmap.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,8 +3,8 @@
 // alpha, as the screen shows it: the "--pointer" of a capture.
 #include <cstdint>
 
+#include "capture/x11/x11_cursor_image.h"
 #include "platform/bitmap.h"
-#include "platform/screen/x11_cursor_image.h"
 
 namespace qsc {
 

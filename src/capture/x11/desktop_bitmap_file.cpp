@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "capture/grab_failure.h"
+#include "capture/x11/window_pixels.h"
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/png_encoder.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "capture/window_pixel_source.h"
 #include "platform/image_io/atomic_write.h"
-#include "platform/screen/window_pixel_source.h"
 
 namespace qsc {
 

@@ -1,4 +1,4 @@
-#include "platform/screen/x11_colormap.h"
+#include "capture/x11/x11_colormap.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/screen/x11_cursor_image.h"
+#include "capture/x11/x11_cursor_image.h"
 
 #include <xcb/xfixes.h>
 

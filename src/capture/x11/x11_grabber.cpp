@@ -24,10 +24,10 @@ Grab X11Grabber::Desktop() { return Checked(GrabDesktop()); }
 
 Grab X11Grabber::AllMonitors() { return Checked(GrabWholeDesktop()); }
 
-Grab X11Grabber::ForegroundWindow() {
+Grab X11Grabber::ForegroundWindow(const std::function<void()>& afterChoice) {
     // With no window active (or one that went before it was copied) there is
     // nothing to capture: said so, and the capture shown before stays.
-    Picture picture = GrabForegroundWindow();
+    Picture picture = GrabForegroundWindow(afterChoice);
     if (GrabFailed(picture) && !DisplayConnectionLost())
         return Grab{{}, Title(), QCoreApplication::translate("qsc::Capture", "There is no window to capture.")};
     return Checked(std::move(picture));

@@ -8,7 +8,7 @@ class X11Grabber final : public ScreenGrabber {
 public:
     Grab Desktop() override;
     Grab AllMonitors() override;
-    Grab ForegroundWindow() override;
+    Grab ForegroundWindow(const std::function<void()>& afterChoice) override;
 };
 
 }  // namespace qsc

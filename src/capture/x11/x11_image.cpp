@@ -1,4 +1,4 @@
-#include "platform/screen/x11_image.h"
+#include "capture/x11/x11_image.h"
 
 #include <xcb/shm.h>
 
@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "capture/x11/x11_colormap.h"
 #include "platform/screen/shm_segment.h"
-#include "platform/screen/x11_colormap.h"
 #include "platform/screen/xcb_reply.h"
 
 namespace qsc {

@@ -1,11 +1,11 @@
-#include "platform/screen/x11_window_source.h"
+#include "capture/x11/x11_window_source.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/screen/cursor_over_bitmap.h"
+#include "capture/x11/cursor_over_bitmap.h"
+#include "capture/x11/x11_colormap.h"
 #include "platform/screen/screen_measures.h"
-#include "platform/screen/x11_colormap.h"
 #include "platform/screen/x11_windows.h"
 
 namespace qsc {

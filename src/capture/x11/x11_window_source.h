@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
+#include "capture/window_pixel_source.h"
+#include "capture/x11/x11_cursor_image.h"
+#include "capture/x11/x11_image.h"
 #include "platform/raster/geometry.h"
 #include "platform/screen/units.h"
-#include "platform/screen/x11_cursor_image.h"
-#include "platform/screen/window_pixel_source.h"
 #include "platform/screen/x11_display.h"
-#include "platform/screen/x11_image.h"
 
 namespace qsc {
 

@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/screen/x11_cursor_image.h"
 #include "platform/screen/x11_display.h"
 #include "platform/screen/x11_foreground.h"
-#include "platform/screen/x11_window_source.h"
 #include "platform/screen/x11_windows.h"
 
 namespace qsc {
@@ -30,20 +28,6 @@ Rect GetClientRect(WindowId window) {
     const std::shared_ptr<X11Display> display = X11Display::ForApplication();
     if (display == nullptr || window == 0) return Rect{};
     return WindowRect(*display, window, true).value_or(Rect{});
-}
-
-std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window) {
-    return std::make_unique<X11WindowSource>(X11Display::ForApplication(), window);
-}
-
-std::unique_ptr<WindowPixelSource> OpenWindowPixelsWithPointer(WindowId window) {
-    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
-    if (display == nullptr) return nullptr;
-    std::optional<CursorImage> pointer = ReadCursorImage(*display);
-    if (!pointer) return nullptr;
-    auto source = std::make_unique<X11WindowSource>(display, window);
-    source->DrawPointer(std::move(*pointer));
-    return source;
 }
 
 std::vector<Monitor> GetMonitors() {

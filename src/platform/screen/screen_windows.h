@@ -1,13 +1,11 @@
 #pragma once
 // The screen's windows as the grabber uses them, named by 32-bit window ids
 // of the application's X display: the desktop, the foreground window, a
-// window's rectangle, and a WindowPixelSource reading a window's pixels.
+// window's rectangle. Their pixels are read in capture/x11/window_pixels.h.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/raster/geometry.h"
-#include "platform/screen/window_pixel_source.h"
 #include "platform/screen/x11_monitors.h"
 
 namespace qsc {
@@ -25,13 +23,6 @@ Rect GetWindowRect(WindowId window);
 // The rectangle of the window's client area on the screen (inside the
 // window manager's frame); all zero when the window does not exist.
 Rect GetClientRect(WindowId window);
-// Pixels of the window. Works for any id: a window that does not exist (or no
-// display at all, or one that went away) gives copies without pixels.
-std::unique_ptr<WindowPixelSource> OpenWindowPixels(WindowId window);
-// The same, with the mouse pointer as it is now drawn over every copy where
-// it lies on the screen; nullptr when the X server cannot give the pointer's
-// picture (it lacks the XFixes extension, or there is no display).
-std::unique_ptr<WindowPixelSource> OpenWindowPixelsWithPointer(WindowId window);
 // The monitors of the display as RandR numbers them (x11_monitors.h); empty
 // when there is no display.
 std::vector<Monitor> GetMonitors();

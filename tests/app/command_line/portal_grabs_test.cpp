@@ -34,7 +34,7 @@ public:
         calls += "all ";
         return answer;
     }
-    Grab ForegroundWindow() override {
+    Grab ForegroundWindow(const std::function<void()>&) override {
         calls += "window ";
         return answer;
     }
