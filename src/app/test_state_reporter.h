@@ -1,9 +1,9 @@
 #pragma once
 // TestStateReporter: writes a few lines of "name=value" that end-to-end tests
-// read to find the toolbar's buttons and to see what a command did. main.cpp
-// installs it only when QSC_TEST_STATE_FILE names a file; it watches every
-// window of the program from outside and writes through an atomic replace,
-// so that a reader always gets all lines of one write.
+// read to find the toolbar's buttons and to see what a command did.
+// window_program.cpp installs it only when QSC_TEST_STATE_FILE names a file;
+// it watches every window of the program from outside and writes through an
+// atomic replace, so that a reader always gets all lines of one write.
 #include <QObject>
 #include <QString>
 #include <QStringList>
