@@ -16,6 +16,7 @@
 #include "capture/x11/capture_windows.h"
 #include "platform/event_pump.h"
 #include "platform/image_io/bitmap_image.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 

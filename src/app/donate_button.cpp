@@ -8,6 +8,7 @@
 
 #include "button/skin_button.h"
 #include "button/stored_form.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

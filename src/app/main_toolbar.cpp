@@ -16,6 +16,7 @@
 #include "app/image_list.h"
 #include "app/main_shortcuts.h"
 #include "app/site_links.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

@@ -26,6 +26,7 @@
 #include "platform/event_pump.h"
 #include "platform/raster/color.h"
 #include "platform/screen/compositor_settle.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/screen/window_placement.h"

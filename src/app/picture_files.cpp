@@ -4,6 +4,7 @@
 
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

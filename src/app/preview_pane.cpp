@@ -10,6 +10,7 @@
 #include "platform/image_io/bitmap_image.h"
 #include "platform/raster/color.h"
 #include "platform/rounding.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 

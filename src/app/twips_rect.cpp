@@ -1,5 +1,6 @@
 #include "app/twips_rect.h"
 
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

@@ -8,6 +8,7 @@
 #include "button/render/about_panel.h"
 #include "button/skin_button.h"
 #include "button/trapped.h"
+#include "platform/screen/qt_screen_dpi.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 
@@ -27,7 +28,7 @@ AboutPanel::AboutPanel(SkinButton& owner) : QWidget(&owner), version_(owner.Vers
     panelFont.setPointSizeF(9.75);
     setFont(panelFont);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const Dpi dpi = ScreenDpi();
+    const Dpi dpi = QtScreenDpi();
     setGeometry(TwipsToPixels(kPanelLeftTwips, dpi.x), TwipsToPixels(kPanelTopTwips, dpi.y),
                 TwipsToPixels(kPanelWidthTwips, dpi.x), TwipsToPixels(kPanelHeightTwips, dpi.y));
     frameTimer_.setInterval(50);

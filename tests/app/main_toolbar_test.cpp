@@ -18,6 +18,7 @@
 #include "app/site_links.h"
 #include "button/skin_button.h"
 #include "platform/raster/color.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 #include "support/fake_opener.h"

@@ -12,6 +12,7 @@
 #include "app/main_toolbar.h"
 #include "app/main_window.h"
 #include "button/skin_button.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "support/fake_opener.h"
 

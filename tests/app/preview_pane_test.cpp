@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/preview_pane.h"
 #include "platform/raster/color.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/system_colors.h"
 

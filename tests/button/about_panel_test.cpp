@@ -14,6 +14,7 @@
 #include "button/render/about_panel.h"
 #include "button/skin_button.h"
 #include "button/skin_button_about.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

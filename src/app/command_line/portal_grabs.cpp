@@ -2,6 +2,7 @@
 
 #include "app/command_line/command_line_text.h"
 #include "capture/picture_cut.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

@@ -1,6 +1,7 @@
 #include "button/render/button_minimum_size.h"
 
 #include "button/skin_button.h"
+#include "platform/screen/qt_screen_dpi.h"
 #include "platform/screen/units.h"
 
 namespace qsc {
@@ -8,7 +9,7 @@ namespace qsc {
 int32_t MinimumSizePixels(double dpi) { return TwipsToPixels(kMinimumSizeTwips, dpi); }
 
 void KeepMinimumSize(SkinButton& button) {
-    const Dpi dpi = ScreenDpi();
+    const Dpi dpi = QtScreenDpi();
     int width = button.width();
     int height = button.height();
     if (PixelsToTwips(width, dpi.x) < kMinimumSizeTwips) width = MinimumSizePixels(dpi.x);

@@ -5,6 +5,7 @@
 
 #include "button/render/icon.h"
 #include "platform/rounding.h"
+#include "platform/screen/qt_screen_dpi.h"
 #include "platform/screen/units.h"
 
 namespace qsc {
@@ -65,8 +66,8 @@ void MaskedBlit(Surface& dc, int32_t x, int32_t y, int32_t width, int32_t height
                 const Picture& picture, std::optional<Color> key, Color maskColor,
                 std::optional<Color> silhouette, bool grey) {
     if (width == 0 || height == 0) return;
-    if (width < 0) width = HimetricToScreenPixels(picture.Width(), ScreenDpi().x);
-    if (height < 0) height = HimetricToScreenPixels(picture.Height(), ScreenDpi().y);
+    if (width < 0) width = HimetricToScreenPixels(picture.Width(), QtScreenDpi().x);
+    if (height < 0) height = HimetricToScreenPixels(picture.Height(), QtScreenDpi().y);
     if (width <= 0 || height <= 0) return;
     const Bitmap& bits = picture.Pixels();
     const bool icon = picture.Type() == 3;

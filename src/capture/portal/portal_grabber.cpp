@@ -5,6 +5,7 @@
 
 #include "capture/picture.h"
 #include "capture/portal/portal_file.h"
+#include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 
 namespace qsc {

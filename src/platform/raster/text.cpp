@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rounding.h"
+#include "platform/screen/qt_screen_dpi.h"
 #include "platform/screen/units.h"
 
 namespace qsc {
@@ -93,7 +94,7 @@ private:
 QFont SurfaceFont(const QFont& font) {
     QFont sized = font;
     if (font.pixelSize() <= 0 && font.pointSizeF() > 0) {
-        sized.setPixelSize(std::max(1, RoundHalfEven(font.pointSizeF() * ScreenDpi().y / 72.0)));
+        sized.setPixelSize(std::max(1, RoundHalfEven(font.pointSizeF() * QtScreenDpi().y / 72.0)));
     }
     return sized;
 }

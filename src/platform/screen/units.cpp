@@ -1,32 +1,8 @@
 #include "platform/screen/units.h"
 
 #include "platform/rounding.h"
-#include "platform/screen/window_system_facts.h"
 
 namespace qsc {
-
-namespace {
-std::optional<ScreenScale> PrimaryScreenScale() {
-    const WindowSystemFacts* facts = InstalledWindowSystemFacts();
-    return facts != nullptr ? facts->PrimaryScreenScale() : std::nullopt;
-}
-}  // namespace
-
-Dpi ScreenDpi() {
-    const std::optional<ScreenScale> scale = PrimaryScreenScale();
-    return scale ? scale->logical : Dpi{};
-}
-
-double DevicePixelRatio() {
-    const std::optional<ScreenScale> scale = PrimaryScreenScale();
-    return scale ? scale->devicePixelRatio : 1.0;
-}
-
-Dpi DeviceDpi() {
-    const Dpi logical = ScreenDpi();
-    const double ratio = DevicePixelRatio();
-    return Dpi{logical.x * ratio, logical.y * ratio};
-}
 
 float TwipsPerPixel(double dpi) { return static_cast<float>(kTwipsPerInch / dpi); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Twips (1/1440 inch), pixels and HIMETRIC (0.01 mm) conversions. The
-// functions taking a dots-per-inch value are pure; ScreenDpi() reads the real
-// DPI of the primary screen (96 when no screen is available).
+// Twips (1/1440 inch), pixels and HIMETRIC (0.01 mm) conversions at a given
+// DPI. The screen's own DPI is in screen_scale.h (and, for widgets, in
+// qt_screen_dpi.h).
 #include <cstdint>
 
 namespace qsc {
@@ -13,15 +13,6 @@ struct Dpi {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kHimetricPerInch = 2540.0;
-
-// The primary screen's logical DPI, as the windowing system reports it: the
-// DPI of the interface's logical pixels, in which windows and forms are laid out.
-Dpi ScreenDpi();
-// The primary screen's device pixels per logical pixel (1 without a screen).
-double DevicePixelRatio();
-// The DPI of the screen's device pixels (ScreenDpi() x DevicePixelRatio()): the
-// DPI that pictures, which are always in device pixels, are sized at.
-Dpi DeviceDpi();
 
 // Twips per pixel at the given DPI (15 at 96 DPI), as a single-precision value.
 float TwipsPerPixel(double dpi);
