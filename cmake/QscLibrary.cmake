@@ -1,3 +1,29 @@
+# Every library includes from src/; installed (the button's libraries), from
+# include/skinbutton/, which holds the same tree of headers, and include/, for
+# <skinbutton/skin_button.h>.
+function(qsc_library_include_path name)
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+      $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/skinbutton> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+endfunction()
+
+# qsc_file_library(NAME SOURCES ... [LIBS ...]): a static library of the named
+# files (paths under src/), for a library that takes some files of several
+# folders (the other libraries leave them out with EXCLUDE).
+function(qsc_file_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  list(TRANSFORM ARG_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/src/)
+  list(TRANSFORM ARG_SOURCES REPLACE "\\.cpp$" ".h" OUTPUT_VARIABLE headers)
+  set(existing_headers)
+  foreach(header ${headers})
+    if(EXISTS ${header})
+      list(APPEND existing_headers ${header})
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${ARG_SOURCES} ${existing_headers})
+  qsc_library_include_path(${name})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
 # qsc_library(NAME DIR [LIBS ...] [EXCLUDE ...]): a static library made of
 # every .cpp under src/DIR (recursively), so adding a file needs no edit here,
 # except the files EXCLUDE names (paths under src/), which another library
@@ -12,10 +38,16 @@ function(qsc_library name dir)
   if(ARG_EXCLUDE)
     list(REMOVE_ITEM sources ${ARG_EXCLUDE})
   endif()
+  # An excluded file's header goes with it (moc would otherwise make a second
+  # meta-object of its class here).
+  list(TRANSFORM ARG_EXCLUDE REPLACE "\\.cpp$" ".h" OUTPUT_VARIABLE excluded_headers)
   if(sources)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
+    if(excluded_headers)
+      list(REMOVE_ITEM headers ${excluded_headers})
+    endif()
     add_library(${name} STATIC ${sources} ${headers})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    qsc_library_include_path(${name})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   else()
     add_library(${name} INTERFACE)

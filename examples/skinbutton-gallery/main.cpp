@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "button/skin_button.h"
-#include "platform/screen/qt_window_system.h"
+#include <skinbutton/skin_button.h>
 
 namespace {
 
@@ -48,7 +47,6 @@ qsc::SkinButton* MakeButton(QWidget* parent, int32_t style, const Kind& kind, QL
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    qsc::InstallQtWindowSystem();
     QWidget window;
     window.setWindowTitle(QStringLiteral("SkinButton gallery"));
     auto* grid = new QGridLayout(&window);
