@@ -20,4 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The shutter sound plays through the desktop's sound server.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, xdg-utils")
 set(CPACK_SOURCE_IGNORE_FILES "/build/;/\\\\.git/")
+# The program's package holds the program only: SkinButton's libraries,
+# headers and Designer plugin (install component "SkinButton") are for
+# developers, installed with `cmake --install`.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 include(CPack)
