@@ -7,8 +7,7 @@
 #include <algorithm>
 
 #include "button/render/button_minimum_size.h"
-#include "button/render/caption.h"
-#include "button/render/regions.h"
+#include "button/render/skin_button_look.h"
 #include "button/skin_button.h"
 #include "button/skin_button_accessible.h"
 #include "button/trapped.h"

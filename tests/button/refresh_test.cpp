@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
-#include "button/render/refresh.h"
 #include "button_test_support.h"
 
 namespace qsc {
@@ -236,6 +236,44 @@ TEST_F(RefreshTest, MarginFollowsTheStyleAndStylesOutsideTheRangePaintNoFace) {
         if (style == 11 || style == -1) {
             EXPECT_EQ(At(0, 0), 0x00123456u) << style;
             EXPECT_EQ(At(kW / 2, kH / 2), 0x00123456u) << style;
+        }
+    }
+}
+
+// PaintButtonFace paints a look on a bare Surface, with no control built for
+// it, exactly as the control paints itself with the same values: every style
+// but the theme's, at rest, hot and pressed, with custom colours and a caption.
+TEST_F(RefreshTest, ALookPaintsWithoutTheControlAsTheControlPaintsIt) {
+    for (int32_t style = 0; style <= 10; ++style) {
+        if (style == 6) continue;  // the desktop theme needs the control's window
+        for (const int32_t state : {Normal, Hot, Pressed}) {
+            Prepare(style, true);
+            Button().SetCaption(QStringLiteral("&Go"));
+            Button().SetFontColor(0x00101010);
+            Button().SetFontHighlightColor(0x00F0F0F0);
+            Surface bare(kW, kH, Button().DrawingSurface().BackColor());
+            PaintIn(state);
+
+            ButtonLook look;
+            look.style = style;
+            look.paintState = state;
+            look.useCustomColors = true;
+            look.backColor = kCustomBack;
+            look.highlightColor = kCustomHighlight;
+            look.fontColor = 0x00101010;
+            look.fontHighlightColor = 0x00F0F0F0;
+            look.controlRect = Button().State().ControlRect;
+            look.caption = QStringLiteral("&Go");
+            look.font = Button().Font();
+            look.captionRect = Button().State().CaptionRect;
+            look.captionFormat = Button().State().CaptionFormat;
+            const FaceOutcome outcome = PaintButtonFace(bare, look);
+            EXPECT_EQ(outcome.style, style);
+            EXPECT_FALSE(outcome.shape);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(bare.GetPixel(x, y), At(x, y))
+                        << "style " << style << ", state " << state << " at " << x << "," << y;
         }
     }
 }

@@ -131,11 +131,17 @@ TEST_F(ThemeStyleTest, NonThemeStyleSixTriesTheThemeAtEveryPaint) {
 }
 
 TEST_F(ThemeStyleTest, OnlyTheButtonClassAndPushButtonPartDraw) {
-    EXPECT_TRUE(DrawThemeButton(*button_, "button", BP_PUSHBUTTON, PBS_NORMAL));
-    EXPECT_FALSE(DrawThemeButton(*button_, "Edit", BP_PUSHBUTTON, PBS_NORMAL));
-    EXPECT_FALSE(DrawThemeButton(*button_, "Button", 2, PBS_NORMAL));
-    EXPECT_FALSE(DrawThemeButton(*button_, "Button", BP_PUSHBUTTON, 6));
+    // The class list is matched without regard to case; only "Button" opens.
+    EXPECT_TRUE(OpenThemeData(button_.get(), "button"));
+    EXPECT_FALSE(OpenThemeData(button_.get(), "Edit"));
     EXPECT_FALSE(OpenThemeData(nullptr, "Button"));
+    const std::optional<ThemeData> theme = OpenThemeData(button_.get(), "Button");
+    ASSERT_TRUE(theme);
+    Surface& face = button_->DrawingSurface();
+    const Rect control{0, 0, face.Width(), face.Height()};
+    EXPECT_TRUE(DrawThemeButton(face, *theme, control, BP_PUSHBUTTON, PBS_NORMAL));
+    EXPECT_FALSE(DrawThemeButton(face, *theme, control, 2, PBS_NORMAL));
+    EXPECT_FALSE(DrawThemeButton(face, *theme, control, BP_PUSHBUTTON, 6));
 }
 
 }  // namespace

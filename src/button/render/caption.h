@@ -13,8 +13,6 @@
 
 namespace qsc {
 
-class SkinButton;
-
 struct CaptionLayout {
     Rect rect;
     uint32_t format = 0;
@@ -34,12 +32,5 @@ CaptionLayout ComputeCaptionLayout(const QFont& font, const QString& caption, fl
 // FontHighlightColor when hot or pressed.
 Color CaptionColour(bool useCustomColors, int32_t paintState, Color fontColor,
                     Color fontHighlightColor);
-
-// The layout step: CaptionRect and CaptionFormat of the control.
-void LayoutCaption(SkinButton& button);
-
-// The last step of a paint: the caption in its rectangle, flags and colour;
-// the surface's text colour is put back afterwards.
-void DrawCaption(SkinButton& button);
 
 }  // namespace qsc

@@ -14,8 +14,6 @@
 
 namespace qsc {
 
-class SkinButton;
-
 struct IconPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -44,9 +42,6 @@ struct IconPaint {
 // (masked, plain, or grey when disabled). An empty icon draws nothing.
 void PaintIcon(Surface& face, const IconPaint& paint);
 
-// The icon step of a paint: PaintIcon with the control's properties, when
-// the Icon property holds a picture with a handle.
-void PlaceIcon(SkinButton& button);
 
 // The surface's picture drawing: the picture stretched to width x height at
 // (x, y); an icon shows the surface through its transparency mask.

@@ -1,25 +1,28 @@
-#include "button/render/refresh.h"
-
+// PaintButtonFace, the paint of one ButtonLook, and SkinButton::Refresh, the
+// control's whole paint in its fixed order.
+#include "button/render/button_look.h"
 #include "button/render/caption.h"
 #include "button/render/icon.h"
 #include "button/render/shaded_styles.h"
 #include "button/render/simple_styles.h"
+#include "button/render/skin_button_look.h"
 #include "button/render/style10.h"
 #include "button/render/style5.h"
 #include "button/render/theme_style.h"
 #include "button/skin_button.h"
 #include "button/trapped.h"
+#include "platform/raster/text.h"
 #include "platform/system_colors.h"
+#include "platform/window_region.h"
 
 namespace qsc {
 
-Color FaceColor(const SkinButton& button) {
-    return button.Props().UseCustomColors ? button.Props().BackColor : GetSysColor(COLOR_BTNFACE);
+Color FaceColor(const ButtonLook& look) {
+    return look.useCustomColors ? look.backColor : GetSysColor(COLOR_BTNFACE);
 }
 
-Color AccentColor(const SkinButton& button) {
-    return button.Props().UseCustomColors ? button.Props().HighlightColor
-                                          : GetSysColor(COLOR_BTNFACE);
+Color AccentColor(const ButtonLook& look) {
+    return look.useCustomColors ? look.highlightColor : GetSysColor(COLOR_BTNFACE);
 }
 
 int32_t MarginForStyle(int32_t style) {
@@ -32,27 +35,67 @@ int32_t MarginForStyle(int32_t style) {
     }
 }
 
-void PaintFace(SkinButton& button) {
-    switch (button.Props().Style) {
-        case 0: PaintStyle0(button); break;
-        case 1: PaintStyle1(button); break;
-        case 2: PaintStyle2(button); break;
-        case 3: PaintStyle3(button); break;
-        case 4: PaintStyle4(button); break;
+namespace {
+
+// The face of the look's style; style 6 may fall back (outcome.style).
+void PaintStyleFace(Surface& s, const ButtonLook& look, FaceOutcome& outcome) {
+    switch (look.style) {
+        case 0: PaintStyle0(s, look); break;
+        case 1: PaintStyle1(s, look); break;
+        case 2: PaintStyle2(s, look); break;
+        case 3: PaintStyle3(s, look); break;
+        case 4: PaintStyle4(s, look); break;
         case 5:
-            if (button.Props().UseCustomColors) {
-                PaintStyle5Custom(button, button.State().PaintState);
+            if (look.useCustomColors) {
+                PaintStyle5Custom(s, look);
             } else {
-                PaintStyle5(button, button.State().PaintState);
+                PaintStyle5(s, look);
             }
             break;
-        case 6: PaintStyle6(button); break;
-        case 7: PaintStyle7(button, button.State().PaintState); break;
-        case 8: PaintStyle8(button, button.State().PaintState); break;
-        case 9: PaintStyle9(button, button.State().PaintState); break;
-        case 10: PaintStyle10(button); break;
+        case 6: PaintStyle6(s, look, outcome); break;
+        case 7: PaintStyle7(s, look); break;
+        case 8: PaintStyle8(s, look); break;
+        case 9: PaintStyle9(s, look); break;
+        case 10: PaintStyle10(s, look); break;
         default: break;  // no face; icon and caption are still drawn
     }
+}
+
+// The icon, when the look holds a picture with a handle, placed by the
+// margin of the style the face ended in.
+void PlaceIcon(Surface& s, const ButtonLook& look, int32_t style) {
+    if (!look.icon || look.icon->Handle() == 0) return;
+    IconPaint paint;
+    paint.icon = *look.icon;
+    paint.iconAlign = look.iconAlign;
+    paint.size = look.iconSize;
+    paint.margin = MarginForStyle(style);
+    paint.paintState = look.paintState;
+    paint.style = style;
+    paint.enabled = look.enabled;
+    paint.useMaskColor = look.useMaskColor;
+    paint.maskColor = look.maskColor;
+    PaintIcon(s, paint);
+}
+
+// The caption in its rectangle, flags and colour; the surface's text colour
+// is put back afterwards.
+void DrawCaption(Surface& s, const ButtonLook& look) {
+    const Color kept = s.ForeColor();
+    s.SetForeColor(CaptionColour(look.useCustomColors, look.paintState, look.fontColor, look.fontHighlightColor));
+    DrawText(s, look.font, look.caption, look.captionRect, look.captionFormat);
+    s.SetForeColor(kept);
+}
+
+}  // namespace
+
+FaceOutcome PaintButtonFace(Surface& surface, const ButtonLook& look) {
+    FaceOutcome outcome;
+    outcome.style = look.style;
+    PaintStyleFace(surface, look, outcome);
+    PlaceIcon(surface, look, outcome.style);
+    DrawCaption(surface, look);
+    return outcome;
 }
 
 void SkinButton::Refresh() {
@@ -70,12 +113,13 @@ void SkinButton::Refresh() {
                 state_.PaintState = paint_state::Disabled;
                 surface_.SetBackColor(GetSysColor(COLOR_BTNFACE));
             }
-            // 6. The face, then the margin of the style now in place.
-            PaintFace(*this);
+            // 6-8. The face, then the icon and the caption over it. Style 6
+            // with no theme to draw from falls back to NonThemeStyle, and with
+            // RoundedBordersByTheme its theme's outline becomes the shape.
+            const FaceOutcome outcome = PaintButtonFace(surface_, LookOf(*this));
+            if (outcome.shape) SetWindowRgn(this, *outcome.shape ? &**outcome.shape : nullptr);
+            props_.Style = outcome.style;
             state_.Margin = MarginForStyle(props_.Style);
-            // 7-8. The icon and then the caption are drawn over the face.
-            PlaceIcon(*this);
-            DrawCaption(*this);
             emit Painted(state_.PaintState);
         }
     });

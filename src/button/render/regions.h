@@ -8,9 +8,6 @@
 
 namespace qsc {
 
-class SkinButton;
-struct ThemeData;
-
 // Corners cut by 1 at the top and 2 at the bottom (in vertex coordinates).
 Region MakeBevelRegion(float scaleWidth, float scaleHeight);
 // Corners cut by 2 at the top left, 3 at the top right and bottom right,
@@ -24,13 +21,5 @@ Region MakeRoundRegion(float scaleWidth, float scaleHeight);
 
 // The region of a style at the given size.
 Region ShapeRegionForStyle(int32_t style, float scaleWidth, float scaleHeight);
-
-// Gives the control's window the region of its current style.
-void ApplyShapeRegion(SkinButton& button);
-
-// Style 6 with RoundedBordersByTheme: the theme's outline of the part and
-// state over the control rectangle grown by one pixel on every side becomes
-// the window's region (a theme that gives none leaves the window rectangular).
-void ApplyThemeRegion(SkinButton& button, const ThemeData& theme, int partId, int stateId);
 
 }  // namespace qsc

@@ -9,12 +9,12 @@
 // Each paints at the surface's size.
 #include <cstdint>
 
+#include "button/render/button_look.h"
+
 namespace qsc {
 
-class SkinButton;
-
-void PaintStyle7(SkinButton& button, int32_t paintState);
-void PaintStyle8(SkinButton& button, int32_t paintState);
-void PaintStyle9(SkinButton& button, int32_t paintState);
+void PaintStyle7(Surface& s, const ButtonLook& look);
+void PaintStyle8(Surface& s, const ButtonLook& look);
+void PaintStyle9(Surface& s, const ButtonLook& look);
 
 }  // namespace qsc

@@ -1,9 +1,9 @@
 #include "button/render/simple_styles.h"
 
+#include "button/render/button_look.h"
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/primitives.h"
-#include "button/render/refresh.h"
-#include "button/skin_button.h"
 #include "platform/rounding.h"
 #include "platform/system_colors.h"
 
@@ -13,96 +13,95 @@ namespace {
 
 using namespace paint_state;
 
-int32_t InnerWidth(const SkinButton& button) { return RoundHalfEven(button.ScaleWidth()); }
-int32_t InnerHeight(const SkinButton& button) { return RoundHalfEven(button.ScaleHeight()); }
+int32_t InnerWidth(const Surface& s) { return RoundHalfEven(static_cast<float>(s.Width())); }
+int32_t InnerHeight(const Surface& s) { return RoundHalfEven(static_cast<float>(s.Height())); }
 
 // Face at rest and disabled, Accent while hot or pressed; the surface is
 // repainted in it.
-Color FillSurfaceForState(SkinButton& button) {
-    const int32_t state = button.State().PaintState;
-    const Color fill = (state == Hot || state == Pressed) ? AccentColor(button) : FaceColor(button);
-    button.DrawingSurface().SetBackColor(fill);
+Color FillSurfaceForState(Surface& s, const ButtonLook& look) {
+    const int32_t state = look.paintState;
+    const Color fill = (state == Hot || state == Pressed) ? AccentColor(look) : FaceColor(look);
+    s.SetBackColor(fill);
     return fill;
 }
 
-void DrawEdgeOverControl(SkinButton& button, uint32_t edge) {
-    DrawEdgeBox(button.DrawingSurface(), 0, 0, button.ScaleWidth(), button.ScaleHeight(), edge,
+void DrawEdgeOverControl(Surface& s, uint32_t edge) {
+    DrawEdgeBox(s, 0, 0, static_cast<float>(s.Width()), static_cast<float>(s.Height()), edge,
                 BF_RECT);
 }
 
 // A 1-pixel ring over the outermost pixels.
-void DrawOuterRing(SkinButton& button, Color color) {
-    DrawBox(button.DrawingSurface(), 0, 0, InnerWidth(button) - 1, InnerHeight(button) - 1, color);
+void DrawOuterRing(Surface& s, Color color) {
+    DrawBox(s, 0, 0, InnerWidth(s) - 1, InnerHeight(s) - 1, color);
 }
 
 }  // namespace
 
-void PaintStyle0(SkinButton& button) {
-    FillSurfaceForState(button);
-    DrawEdgeOverControl(button, button.State().PaintState == Pressed ? EDGE_SUNKEN : EDGE_RAISED);
+void PaintStyle0(Surface& s, const ButtonLook& look) {
+    FillSurfaceForState(s, look);
+    DrawEdgeOverControl(s, look.paintState == Pressed ? EDGE_SUNKEN : EDGE_RAISED);
     // A focused control shows the ring only with ShowFocus; an unfocused one
     // while the container treats it as its default button.
-    const bool hasFocus = button.State().HasFocus;
-    if ((hasFocus && button.Props().ShowFocus) ||
-        (!hasFocus && button.Ambient().DisplayAsDefault)) {
-        DrawOuterRing(button, 0x000000);
+    const bool hasFocus = look.hasFocus;
+    if ((hasFocus && look.showFocus) ||
+        (!hasFocus && look.displayAsDefault)) {
+        DrawOuterRing(s, 0x000000);
     }
 }
 
-void PaintStyle1(SkinButton& button) {
-    const Color fill = FillSurfaceForState(button);
-    switch (button.State().PaintState) {
-        case Pressed: DrawEdgeOverControl(button, BDR_SUNKENOUTER); break;
-        case Disabled: DrawOuterRing(button, fill); break;
-        default: DrawEdgeOverControl(button, BDR_RAISEDINNER); break;
+void PaintStyle1(Surface& s, const ButtonLook& look) {
+    const Color fill = FillSurfaceForState(s, look);
+    switch (look.paintState) {
+        case Pressed: DrawEdgeOverControl(s, BDR_SUNKENOUTER); break;
+        case Disabled: DrawOuterRing(s, fill); break;
+        default: DrawEdgeOverControl(s, BDR_RAISEDINNER); break;
     }
 }
 
-void PaintStyle2(SkinButton& button) {
-    const Color fill = FillSurfaceForState(button);
-    switch (button.State().PaintState) {
-        case Hot: DrawEdgeOverControl(button, BDR_RAISEDINNER); break;
-        case Pressed: DrawEdgeOverControl(button, BDR_SUNKENOUTER); break;
-        default: DrawOuterRing(button, fill); break;
+void PaintStyle2(Surface& s, const ButtonLook& look) {
+    const Color fill = FillSurfaceForState(s, look);
+    switch (look.paintState) {
+        case Hot: DrawEdgeOverControl(s, BDR_RAISEDINNER); break;
+        case Pressed: DrawEdgeOverControl(s, BDR_SUNKENOUTER); break;
+        default: DrawOuterRing(s, fill); break;
     }
 }
 
-void PaintStyle3(SkinButton& button) {
-    const SkinButtonProperties& props = button.Props();
-    const Color face = FaceColor(button);
-    button.DrawingSurface().SetBackColor(face);
+void PaintStyle3(Surface& s, const ButtonLook& look) {
+    const Color face = FaceColor(look);
+    s.SetBackColor(face);
 
     Color fill = face;
-    switch (button.State().PaintState) {
+    switch (look.paintState) {
         case Hot:
-            fill = props.UseCustomColors
-                       ? BlendColors(props.HighlightColor, props.BackColor)
+            fill = look.useCustomColors
+                       ? BlendColors(look.highlightColor, look.backColor)
                        : BlendColors(GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE));
             break;
         case Pressed:
-            fill = props.UseCustomColors ? props.HighlightColor : GetSysColor(COLOR_BTNSHADOW);
+            fill = look.useCustomColors ? look.highlightColor : GetSysColor(COLOR_BTNSHADOW);
             break;
         default: break;
     }
-    const Rect& control = button.State().ControlRect;
-    FillRectangle(button.DrawingSurface(), control, fill);
+    const Rect& control = look.controlRect;
+    FillRectangle(s, control, fill);
     // The frame's colours are always the system's; only the fill is custom.
-    DrawEtchedFrame(button.DrawingSurface(), control.left, control.top, control.Width() - 1,
+    DrawEtchedFrame(s, control.left, control.top, control.Width() - 1,
                     control.Height() - 1, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_WINDOW),
                     fill);
 }
 
-void PaintStyle4(SkinButton& button) {
-    const int32_t state = button.State().PaintState;
-    const int32_t width = InnerWidth(button);
-    const int32_t height = InnerHeight(button);
-    Surface& surface = button.DrawingSurface();
+void PaintStyle4(Surface& s, const ButtonLook& look) {
+    const int32_t state = look.paintState;
+    const int32_t width = InnerWidth(s);
+    const int32_t height = InnerHeight(s);
+    Surface& surface = s;
     if (state != Hot && state != Pressed) {
-        FillBox(surface, 0, 0, width, height, LightenColor(FaceColor(button), 32));
+        FillBox(surface, 0, 0, width, height, LightenColor(FaceColor(look), 32));
         return;
     }
     // A pale tint of the highlight colour inside a ring of the full colour.
-    const Color highlight = button.Props().UseCustomColors ? button.Props().HighlightColor
+    const Color highlight = look.useCustomColors ? look.highlightColor
                                                            : GetSysColor(COLOR_HIGHLIGHT);
     const int amount = state == Hot ? 176 : 128;
     FillBox(surface, 0, 0, width - 1, height - 1, LightenColor(highlight, amount));

@@ -1,35 +1,44 @@
-// The control's side of the look: the style-10 face, the icon, the caption
-// and the window shape, each fed from the SkinButton's properties and state.
+// The control's side of the look: the ButtonLook of its properties and state,
+// the caption's layout and the window shape, each fed from the SkinButton.
+#include "button/render/skin_button_look.h"
+
 #include "button/render/caption.h"
-#include "button/render/icon.h"
 #include "button/render/regions.h"
-#include "button/render/style10.h"
 #include "button/skin_button.h"
-#include "platform/raster/text.h"
-#include "platform/theme.h"
 #include "platform/window_region.h"
 
 namespace qsc {
 
-void PaintStyle10(SkinButton& button) {
-    const SkinButtonState& state = button.State();
-    PaintStyle10Image(button.DrawingSurface(), ChooseStyle10Image(state.PaintState, state.HasFocus));
-}
-
-void PlaceIcon(SkinButton& button) {
+ButtonLook LookOf(const SkinButton& button) {
     const SkinButtonProperties& props = button.Props();
-    if (!props.Icon || props.Icon->Handle() == 0) return;
-    IconPaint paint;
-    paint.icon = *props.Icon;
-    paint.iconAlign = props.IconAlign;
-    paint.size = props.IconSize;
-    paint.margin = button.State().Margin;
-    paint.paintState = button.State().PaintState;
-    paint.style = props.Style;
-    paint.enabled = props.Enabled;
-    paint.useMaskColor = props.UseMaskColor;
-    paint.maskColor = props.MaskColor;
-    PaintIcon(button.DrawingSurface(), paint);
+    const SkinButtonState& state = button.State();
+    ButtonLook look;
+    look.style = props.Style;
+    look.paintState = state.PaintState;
+    look.hasFocus = state.HasFocus;
+    look.showFocus = props.ShowFocus;
+    look.displayAsDefault = button.Ambient().DisplayAsDefault;
+    look.enabled = props.Enabled;
+    look.useCustomColors = props.UseCustomColors;
+    look.backColor = props.BackColor;
+    look.highlightColor = props.HighlightColor;
+    look.fontColor = props.FontColor;
+    look.fontHighlightColor = props.FontHighlightColor;
+    look.controlRect = state.ControlRect;
+    // Style 6 draws with the desktop theme of the control's window.
+    if (props.Style == 6) look.theme = OpenThemeData(&button, QStringLiteral("Button"));
+    look.roundedBordersByTheme = props.RoundedBordersByTheme;
+    look.nonThemeStyle = props.NonThemeStyle;
+    look.icon = props.Icon;
+    look.iconAlign = props.IconAlign;
+    look.iconSize = props.IconSize;
+    look.useMaskColor = props.UseMaskColor;
+    look.maskColor = props.MaskColor;
+    look.caption = props.Caption;
+    look.font = button.Font();
+    look.captionRect = state.CaptionRect;
+    look.captionFormat = state.CaptionFormat;
+    return look;
 }
 
 void LayoutCaption(SkinButton& button) {
@@ -41,28 +50,10 @@ void LayoutCaption(SkinButton& button) {
     state.CaptionFormat = layout.format;
 }
 
-void DrawCaption(SkinButton& button) {
-    const SkinButtonProperties& props = button.Props();
-    const SkinButtonState& state = button.State();
-    Surface& surface = button.DrawingSurface();
-    const Color kept = surface.ForeColor();
-    surface.SetForeColor(
-        CaptionColour(props.UseCustomColors, state.PaintState, props.FontColor, props.FontHighlightColor));
-    DrawText(surface, button.Font(), props.Caption, state.CaptionRect, state.CaptionFormat);
-    surface.SetForeColor(kept);
-}
-
 void ApplyShapeRegion(SkinButton& button) {
     const Region region =
         ShapeRegionForStyle(button.Props().Style, button.ScaleWidth(), button.ScaleHeight());
     SetWindowRgn(&button, &region);
-}
-
-void ApplyThemeRegion(SkinButton& button, const ThemeData& theme, int partId, int stateId) {
-    const Rect& c = button.State().ControlRect;
-    const std::optional<Region> region =
-        GetThemeBackgroundRegion(theme, partId, stateId, Rect{c.left - 1, c.top - 1, c.right + 1, c.bottom + 1});
-    SetWindowRgn(&button, region ? &*region : nullptr);
 }
 
 }  // namespace qsc

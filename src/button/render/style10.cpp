@@ -33,4 +33,8 @@ void PaintStyle10Image(Surface& face, const Style10Image& image) {
     face.DrawRowLines(17, w - 17, h - 11, image.bottom);
 }
 
+void PaintStyle10(Surface& s, const ButtonLook& look) {
+    PaintStyle10Image(s, ChooseStyle10Image(look.paintState, look.hasFocus));
+}
+
 }  // namespace qsc

@@ -5,12 +5,11 @@
 // picture leaves out show whatever colour the surface was cleared to.
 #include <cstdint>
 
+#include "button/render/button_look.h"
 #include "button/render/style10_images.h"
 #include "platform/raster/surface.h"
 
 namespace qsc {
-
-class SkinButton;
 
 // Focus shows the hot picture while idle or disabled; pressed always shows
 // the pressed picture.
@@ -20,7 +19,7 @@ const Style10Image& ChooseStyle10Image(int32_t paintState, bool hasFocus);
 // stretched left, right, top and bottom edges (later steps paint over earlier ones).
 void PaintStyle10Image(Surface& face, const Style10Image& image);
 
-// The face painter of style 10, called by the paint dispatcher.
-void PaintStyle10(SkinButton& button);
+// The face painter of style 10.
+void PaintStyle10(Surface& s, const ButtonLook& look);
 
 }  // namespace qsc

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/gradients.h"
 #include "button/render/pixel_sets.h"
 #include "button/render/primitives.h"
-#include "button/skin_button.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -40,8 +40,8 @@ void InnerFrame(Surface& s, int32_t w, int32_t h, Color row1, Color row2, Color 
 
 }  // namespace
 
-void PaintStyle5(SkinButton& button, int32_t paintState) {
-    Surface& s = button.DrawingSurface();
+void PaintStyle5(Surface& s, const ButtonLook& look) {
+    const int32_t paintState = look.paintState;
     const int32_t w = s.Width();
     const int32_t h = s.Height();
     if (paintState == Disabled) {
@@ -70,7 +70,7 @@ void PaintStyle5(SkinButton& button, int32_t paintState) {
     if (paintState == Hot) {
         InnerFrame(s, w, h, 0xCFF0FF, 0x89D8FD, 0x30B3F8, 0x1097E5);
     } else if (paintState == Normal &&
-               (button.State().HasFocus || button.Ambient().DisplayAsDefault)) {
+               (look.hasFocus || look.displayAsDefault)) {
         // The bottom row comes first here; the rows do not overlap at any
         // size that has room for a frame, but the order is kept anyway.
         DrawLine(s, 2, h - 2, w - 2, h - 2, 0xEE8269);
@@ -82,11 +82,11 @@ void PaintStyle5(SkinButton& button, int32_t paintState) {
     }
 }
 
-void PaintStyle5Custom(SkinButton& button, int32_t paintState) {
-    Surface& s = button.DrawingSurface();
+void PaintStyle5Custom(Surface& s, const ButtonLook& look) {
+    const int32_t paintState = look.paintState;
     const int32_t w = s.Width();
     const int32_t h = s.Height();
-    const Color b = button.Props().BackColor;
+    const Color b = look.backColor;
     auto shift = [b](int amount) { return ShiftColor(b, amount); };
     if (paintState == Disabled) {
         s.SetBackColor(b);
@@ -137,8 +137,8 @@ void PaintStyle5Custom(SkinButton& button, int32_t paintState) {
     SetPixels(s, InnerCorners(w, h), outline);
     SetPixels(s, OuterCorners(w, h), shift(-21));
     const bool hot = paintState == Hot;
-    if (hot || (paintState == Normal && button.State().HasFocus && button.Props().ShowFocus)) {
-        const Color d = hot ? button.Props().HighlightColor : GetSysColor(COLOR_HIGHLIGHT);
+    if (hot || (paintState == Normal && look.hasFocus && look.showFocus)) {
+        const Color d = hot ? look.highlightColor : GetSysColor(COLOR_HIGHLIGHT);
         InnerFrame(s, w, h, ShiftColor(d, 85), ShiftColor(d, 69), ShiftColor(d, 16), d);
     }
 }

@@ -6,17 +6,17 @@
 // BackColor by channel shifts. Both paint at the surface's size.
 #include <cstdint>
 
-namespace qsc {
+#include "button/render/button_look.h"
 
-class SkinButton;
+namespace qsc {
 
 // Fixed colours; the blue frame shows at rest with the focus or as the
 // container's default button, whatever ShowFocus says.
-void PaintStyle5(SkinButton& button, int32_t paintState);
+void PaintStyle5(Surface& s, const ButtonLook& look);
 
 // Colours from BackColor; the frame shows on hover (in shifts of
 // HighlightColor) and at rest with the focus only when ShowFocus is set (in
 // shifts of the system highlight colour).
-void PaintStyle5Custom(SkinButton& button, int32_t paintState);
+void PaintStyle5Custom(Surface& s, const ButtonLook& look);
 
 }  // namespace qsc

@@ -1,10 +1,10 @@
+#include "button/render/button_look.h"
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/gradients.h"
 #include "button/render/pixel_sets.h"
 #include "button/render/primitives.h"
-#include "button/render/refresh.h"
 #include "button/render/shaded_styles.h"
-#include "button/skin_button.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -68,13 +68,13 @@ Style7Colours ColoursFor(int32_t state, Color face, bool hasFocus, int32_t h) {
 
 }  // namespace
 
-void PaintStyle7(SkinButton& button, int32_t paintState) {
-    Surface& s = button.DrawingSurface();
+void PaintStyle7(Surface& s, const ButtonLook& look) {
+    const int32_t paintState = look.paintState;
     const int32_t w = s.Width();
     const int32_t h = s.Height();
-    const bool custom = button.Props().UseCustomColors;
-    const Color face = FaceColor(button);
-    const Style7Colours c = ColoursFor(paintState, face, button.State().HasFocus, h);
+    const bool custom = look.useCustomColors;
+    const Color face = FaceColor(look);
+    const Style7Colours c = ColoursFor(paintState, face, look.hasFocus, h);
     const bool pressed = paintState == Pressed;
 
     if (!pressed) s.SetBackColor(c.body);
@@ -107,7 +107,7 @@ void PaintStyle7(SkinButton& button, int32_t paintState) {
         }
     }
     if (c.band) {
-        const Color sel = custom ? button.Props().HighlightColor : GetSysColor(COLOR_HIGHLIGHT);
+        const Color sel = custom ? look.highlightColor : GetSysColor(COLOR_HIGHLIGHT);
         const Color light = ShiftColor(sel, 21);
         DrawLine(s, 2, 1, w - 2, 1, light);
         DrawLine(s, 1, 2, w - 1, 2, light);

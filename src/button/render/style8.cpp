@@ -1,27 +1,27 @@
+#include "button/render/button_look.h"
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/gradients.h"
 #include "button/render/primitives.h"
-#include "button/render/refresh.h"
 #include "button/render/shaded_styles.h"
-#include "button/skin_button.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
 
-void PaintStyle8(SkinButton& button, int32_t paintState) {
+void PaintStyle8(Surface& s, const ButtonLook& look) {
+    const int32_t paintState = look.paintState;
     using namespace paint_state;
-    Surface& s = button.DrawingSurface();
     const int32_t w = s.Width();
     const int32_t h = s.Height();
-    const Color face = FaceColor(button);
+    const Color face = FaceColor(look);
     // The panel: the face at rest; in every other state (disabled included)
     // the highlight colour, or the lightened system face.
     const Color a = paintState == Normal ? face
-                    : button.Props().UseCustomColors
-                        ? button.Props().HighlightColor
+                    : look.useCustomColors
+                        ? look.highlightColor
                         : ShiftColor(GetSysColor(COLOR_BTNFACE), 15);
     // The outline darkens with the focus, except while pressed.
-    const Color o = ShiftColor(face, paintState != Pressed && button.State().HasFocus ? -96 : -48);
+    const Color o = ShiftColor(face, paintState != Pressed && look.hasFocus ? -96 : -48);
     const bool pressed = paintState == Pressed;
 
     s.SetBackColor(a);

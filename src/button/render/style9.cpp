@@ -1,26 +1,26 @@
+#include "button/render/button_look.h"
+#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/gradients.h"
 #include "button/render/primitives.h"
-#include "button/render/refresh.h"
 #include "button/render/shaded_styles.h"
-#include "button/skin_button.h"
 #include "platform/rounding.h"
 
 namespace qsc {
 
-void PaintStyle9(SkinButton& button, int32_t paintState) {
+void PaintStyle9(Surface& s, const ButtonLook& look) {
+    const int32_t paintState = look.paintState;
     using namespace paint_state;
-    Surface& s = button.DrawingSurface();
     const int32_t w = s.Width();
     const int32_t h = s.Height();
     // The state only chooses the base colour; hot and pressed are lighter
     // than the idle face.
     Color base = 0;
     switch (paintState) {
-        case Hot: base = ShiftColor(AccentColor(button), 1); break;
-        case Pressed: base = ShiftColor(AccentColor(button), 24); break;
-        case Disabled: base = ShiftColor(FaceColor(button), 15); break;
-        default: base = ShiftColor(FaceColor(button), -15); break;
+        case Hot: base = ShiftColor(AccentColor(look), 1); break;
+        case Pressed: base = ShiftColor(AccentColor(look), 24); break;
+        case Disabled: base = ShiftColor(FaceColor(look), 15); break;
+        default: base = ShiftColor(FaceColor(look), -15); break;
     }
     auto k = [base](int amount) { return ShiftColor(base, amount); };
     // Rows measured from the middle: h / 2 - n, rounded half to even.

@@ -1,38 +1,32 @@
 #include "button/render/theme_style.h"
 
-#include "button/render/regions.h"
-#include "button/skin_button.h"
 #include "platform/system_colors.h"
-#include "platform/theme.h"
 
 namespace qsc {
 
-bool DrawThemeButton(SkinButton& button, const QString& classList, int partId, int stateId) {
+bool DrawThemeButton(Surface& s, const ThemeData& theme, const Rect& control, int partId, int stateId) {
     try {
-        const std::optional<ThemeData> theme = OpenThemeData(&button, classList);
-        if (!theme) return false;
-        // With RoundedBordersByTheme the theme's outline for this part and
-        // state becomes the window's shape here, before drawing.
-        const Rect& control = button.State().ControlRect;
-        if (button.Props().RoundedBordersByTheme) {
-            ApplyThemeRegion(button, *theme, partId, stateId);
-        }
-        return DrawThemeBackground(*theme, button.DrawingSurface(), partId, stateId, control,
-                                   control);
+        return DrawThemeBackground(theme, s, partId, stateId, control, control);
     } catch (...) {
         return false;
     }
 }
 
-void PaintStyle6(SkinButton& button) {
-    button.DrawingSurface().SetBackColor(GetSysColor(COLOR_BTNFACE));
-    const SkinButtonState& state = button.State();
-    const int stateId = (state.PaintState == paint_state::Normal && state.HasFocus)
-                            ? PBS_DEFAULTED
-                            : state.PaintState;
-    if (!DrawThemeButton(button, QStringLiteral("Button"), BP_PUSHBUTTON, stateId)) {
-        button.MutableProps().Style = button.Props().NonThemeStyle;
+void PaintStyle6(Surface& s, const ButtonLook& look, FaceOutcome& outcome) {
+    s.SetBackColor(GetSysColor(COLOR_BTNFACE));
+    const int stateId = (look.paintState == paint_state::Normal && look.hasFocus) ? PBS_DEFAULTED : look.paintState;
+    bool drawn = false;
+    if (look.theme) {
+        // With RoundedBordersByTheme the theme's outline for this part and
+        // state becomes the window's shape, before drawing.
+        if (look.roundedBordersByTheme) {
+            const Rect& c = look.controlRect;
+            outcome.shape = GetThemeBackgroundRegion(*look.theme, BP_PUSHBUTTON, stateId,
+                                                     Rect{c.left - 1, c.top - 1, c.right + 1, c.bottom + 1});
+        }
+        drawn = DrawThemeButton(s, *look.theme, look.controlRect, BP_PUSHBUTTON, stateId);
     }
+    if (!drawn) outcome.style = look.nonThemeStyle;
 }
 
 }  // namespace qsc

@@ -1,17 +1,20 @@
 #pragma once
 // Style 6: the push button of the visual style, and the fallback to
 // NonThemeStyle where no visual style can draw it.
-#include <QString>
+#include "button/render/button_look.h"
+#include "platform/theme.h"
 
 namespace qsc {
 
-class SkinButton;
+// Draws the part in the state over the control's rectangle with the theme;
+// true if the theme drew it.
+bool DrawThemeButton(Surface& s, const ThemeData& theme, const Rect& control, int partId, int stateId);
 
-// Draws the control with the visual-style class; true if the theme drew it.
-bool DrawThemeButton(SkinButton& button, const QString& classList, int partId, int stateId);
-
-// The style-6 face. When the theme cannot draw, this paint draws no face and
-// Style becomes NonThemeStyle for the paints that follow.
-void PaintStyle6(SkinButton& button);
+// The face of style 6 from the look's theme (ButtonLook::theme, opened by the
+// control for the class "Button"). Without a theme, or when it cannot draw,
+// the outcome's style becomes NonThemeStyle; with RoundedBordersByTheme the
+// theme's outline over the control rectangle grown by one pixel on every
+// side becomes the outcome's shape (none: the window stays rectangular).
+void PaintStyle6(Surface& s, const ButtonLook& look, FaceOutcome& outcome);
 
 }  // namespace qsc
