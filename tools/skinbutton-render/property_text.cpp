@@ -31,9 +31,10 @@ using Setter = std::function<QString(SkinButton&, const QString&)>;
 
 const QString kBadNumber = QStringLiteral("is not a number that fits");
 
-// A whole number that fits the setter's parameter type.
+// The text parser for a setter, chosen by the setter's parameter type.
+// Whole numbers must fit the parameter's type.
 template <typename T>
-Setter Integer(void (SkinButton::*set)(T)) {
+Setter WholeNumber(void (SkinButton::*set)(T)) {
     return [set](SkinButton& b, const QString& text) {
         int64_t v = 0;
         if (!ParseNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), &v))
@@ -43,8 +44,11 @@ Setter Integer(void (SkinButton::*set)(T)) {
     };
 }
 
+Setter ParserFor(void (SkinButton::*set)(int32_t)) { return WholeNumber(set); }
+Setter ParserFor(void (SkinButton::*set)(int16_t)) { return WholeNumber(set); }
+
 // A colour 0x00BBGGRR; system colours 0x800000nn and negative 32-bit forms too.
-Setter Colour(void (SkinButton::*set)(Color)) {
+Setter ParserFor(void (SkinButton::*set)(Color)) {
     return [set](SkinButton& b, const QString& text) {
         int64_t v = 0;
         if (!ParseNumber(text, INT32_MIN, UINT32_MAX, &v)) return kBadNumber;
@@ -53,7 +57,7 @@ Setter Colour(void (SkinButton::*set)(Color)) {
     };
 }
 
-Setter Boolean(void (SkinButton::*set)(bool)) {
+Setter ParserFor(void (SkinButton::*set)(bool)) {
     return [set](SkinButton& b, const QString& text) {
         const QString t = text.trimmed().toLower();
         if (t == "true" || t == "-1" || t == "1") {
@@ -67,12 +71,16 @@ Setter Boolean(void (SkinButton::*set)(bool)) {
     };
 }
 
-Setter Text(void (SkinButton::*set)(const QString&)) {
+Setter ParserFor(void (SkinButton::*set)(const QString&)) {
     return [set](SkinButton& b, const QString& text) {
         (b.*set)(text);
         return QString();
     };
 }
+
+QString SetFontFromText(SkinButton& button, const QString& text);
+
+Setter ParserFor(void (SkinButton::*)(const QFont&)) { return SetFontFromText; }
 
 QString SetFontFromText(SkinButton& button, const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -107,37 +115,17 @@ QString SetIconFromText(SkinButton& button, const QString& path) {
     return QString();
 }
 
+// Every property of the control's one list (skin_button_property_list.h),
+// by its name in lower case, and Icon, which the list leaves out.
 const std::map<QString, Setter>& Setters() {
-    static const std::map<QString, Setter> setters = {
-        {"style", Integer(&SkinButton::SetStyle)},
-        {"caption", Text(&SkinButton::SetCaption)},
-        {"icon", SetIconFromText},
-        {"iconalign", Integer(&SkinButton::SetIconAlign)},
-        {"iconsize", Integer(&SkinButton::SetIconSize)},
-        {"captionalign", Integer(&SkinButton::SetCaptionAlign)},
-        {"nonthemestyle", Integer(&SkinButton::SetNonThemeStyle)},
-        {"enabled", Boolean(&SkinButton::SetEnabled)},
-        {"showfocus", Boolean(&SkinButton::SetShowFocus)},
-        {"usecustomcolors", Boolean(&SkinButton::SetUseCustomColors)},
-        {"backcolor", Colour(&SkinButton::SetBackColor)},
-        {"highlightcolor", Colour(&SkinButton::SetHighlightColor)},
-        {"fontcolor", Colour(&SkinButton::SetFontColor)},
-        {"fonthighlightcolor", Colour(&SkinButton::SetFontHighlightColor)},
-        {"tooltiptext", Text(&SkinButton::SetToolTipText)},
-        {"tooltiptitle", Text(&SkinButton::SetToolTipTitle)},
-        {"tooltipicon", Integer(&SkinButton::SetToolTipIcon)},
-        {"tooltiptype", Integer(&SkinButton::SetToolTipType)},
-        {"tooltipbackcolor", Colour(&SkinButton::SetToolTipBackColor)},
-        {"tooltipforecolor", Colour(&SkinButton::SetToolTipForeColor)},
-        {"font", SetFontFromText},
-        {"buttontype", Integer(&SkinButton::SetButtonType)},
-        {"mousepointer", Integer(&SkinButton::SetMousePointer)},
-        {"value", Boolean(&SkinButton::SetValue)},
-        {"maskcolor", Colour(&SkinButton::SetMaskColor)},
-        {"usemaskcolor", Boolean(&SkinButton::SetUseMaskColor)},
-        {"roundedbordersbytheme", Boolean(&SkinButton::SetRoundedBordersByTheme)},
-        {"righttoleft", Boolean(&SkinButton::SetRightToLeft)},
-    };
+    static const std::map<QString, Setter> setters = [] {
+        std::map<QString, Setter> made;
+#define QSC_RENDER_PARSER(type, name) made[QStringLiteral(#name).toLower()] = ParserFor(&SkinButton::Set##name);
+        QSC_SKINBUTTON_PROPERTIES(QSC_RENDER_PARSER)
+#undef QSC_RENDER_PARSER
+        made[QStringLiteral("icon")] = SetIconFromText;
+        return made;
+    }();
     return setters;
 }
 
