@@ -76,4 +76,7 @@ private:
 // Booleans are kept as -1 (true) and 0 (false).
 constexpr int32_t StoredBoolean(bool value) { return value ? -1 : 0; }
 
+// The write default of an entry that is written whatever its value.
+struct Always {};
+
 }  // namespace qsc

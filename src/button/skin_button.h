@@ -158,6 +158,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The stored settings that do more than read or write a field
+    // (skin_button_property_list.h, stored_settings.cpp).
+    void ReadEnabledSetting(const PropertyBag& bag, const QString& key, bool readDefault);
+    void WriteEnabledSetting(PropertyBag& bag, const QString& key, bool writeDefault) const;
+    void ReadToolTipTextSetting(const PropertyBag& bag, const QString& key, const QString& readDefault);
+    void WriteToolTipTextSetting(PropertyBag& bag, const QString& key, const QString& writeDefault) const;
+    void ReadFontSetting(const PropertyBag& bag, const QString& key, const StoredFont& readDefault);
+    void WriteFontSetting(PropertyBag& bag, const QString& key, Always) const;
+    void ReadMousePointerSetting(const PropertyBag& bag, const QString& key, int16_t readDefault);
+    void WriteMousePointerSetting(PropertyBag& bag, const QString& key, int16_t writeDefault) const;
+
     // Sends the property-changed notice.
     void Notice(const QString& name) { emit propertyChanged(name); }
     // The two usual follow-ups of a setter: notice, repaint; or notice,

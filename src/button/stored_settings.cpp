@@ -26,6 +26,18 @@ Color ReadColor(const PropertyBag& bag, const QString& key, Color defaultValue) 
     return static_cast<Color>(bag.ReadLong(key, StoredColor(defaultValue)));
 }
 
+// An entry written with its write default (left out when the value equals
+// it), or Always.
+template <typename V, typename D>
+void WriteEntry(PropertyBag& bag, const QString& key, const V& value, const D& writeDefault) {
+    bag.WriteProperty(key, value, V(writeDefault));
+}
+
+template <typename V>
+void WriteEntry(PropertyBag& bag, const QString& key, const V& value, Always) {
+    bag.WriteProperty(key, value);
+}
+
 }  // namespace
 
 void SkinButton::InitProperties() {
@@ -50,51 +62,34 @@ void SkinButton::InitProperties() {
     });
 }
 
+// How each kind of stored value is read into its field and written from it
+// (the kinds of skin_button_property_list.h; Special rows are below).
+#define QSC_READ_Long(name, key, readDefault) props_.name = bag.ReadLong(QStringLiteral(key), readDefault);
+#define QSC_READ_Short(name, key, readDefault) props_.name = ReadShort(bag, QStringLiteral(key), readDefault);
+#define QSC_READ_Boolean(name, key, readDefault) props_.name = bag.ReadBoolean(QStringLiteral(key), readDefault);
+#define QSC_READ_Colour(name, key, readDefault) props_.name = ReadColor(bag, QStringLiteral(key), readDefault);
+#define QSC_READ_Text(name, key, readDefault) props_.name = bag.ReadText(QStringLiteral(key), readDefault);
+#define QSC_READ_Special(name, key, readDefault) Read##name##Setting(bag, QStringLiteral(key), readDefault);
+#define QSC_READ_ROW(type, name, key, stored, readDefault, writeDefault) QSC_READ_##stored(name, key, readDefault)
+
+#define QSC_WRITE_Long(name, key, writeDefault) WriteEntry(bag, QStringLiteral(key), props_.name, writeDefault);
+#define QSC_WRITE_Short(name, key, writeDefault) \
+    WriteEntry(bag, QStringLiteral(key), int32_t{props_.name}, int32_t{writeDefault});
+#define QSC_WRITE_Boolean(name, key, writeDefault) \
+    WriteEntry(bag, QStringLiteral(key), StoredBoolean(props_.name), StoredBoolean(writeDefault));
+#define QSC_WRITE_Colour(name, key, writeDefault) \
+    WriteEntry(bag, QStringLiteral(key), StoredColor(props_.name), StoredColor(writeDefault));
+#define QSC_WRITE_Text(name, key, writeDefault) WriteEntry(bag, QStringLiteral(key), props_.name, writeDefault);
+#define QSC_WRITE_Special(name, key, writeDefault) Write##name##Setting(bag, QStringLiteral(key), writeDefault);
+#define QSC_WRITE_ROW(type, name, key, stored, readDefault, writeDefault) QSC_WRITE_##stored(name, key, writeDefault)
+
 void SkinButton::ReadProperties(const PropertyBag& bag) {
     // A setting that cannot be read ends the reading; later keys keep
     // their values and the closing layout does not run.
     RunTrapped([&] {
         state_.PaintState = paint_state::Normal;
         props_.Icon = bag.ReadPicture(QStringLiteral("Icon"), StoredPicture{}).picture;
-        props_.Style = bag.ReadLong(QStringLiteral("Style"), 3);
-        props_.Caption = bag.ReadText(QStringLiteral("Caption"), QStringLiteral("SkinButton"));
-        props_.IconSize = ReadShort(bag, QStringLiteral("IconSize"), 16);
-        props_.CaptionAlign = bag.ReadLong(QStringLiteral("CaptionAlign"), 0);
-        props_.IconAlign = bag.ReadLong(QStringLiteral("IconAlign"), 1);
-        props_.NonThemeStyle = bag.ReadLong(QStringLiteral("iNonThemeStyle"), 5);
-        props_.Enabled = bag.ReadBoolean(QStringLiteral("Enabled"), true);
-        setEnabled(props_.Enabled);  // the surface takes no input while disabled
-        props_.ShowFocus = bag.ReadBoolean(QStringLiteral("ShowFocus"), false);
-        props_.UseCustomColors = bag.ReadBoolean(QStringLiteral("USeCustomColors"), false);
-        props_.BackColor = ReadColor(bag, QStringLiteral("BackColor"), GetSysColor(COLOR_BTNFACE));
-        props_.HighlightColor =
-            ReadColor(bag, QStringLiteral("HighlightColor"), GetSysColor(COLOR_HIGHLIGHT));
-        props_.FontColor = ReadColor(bag, QStringLiteral("FontColor"), GetSysColor(COLOR_BTNTEXT));
-        props_.FontHighlightColor =
-            ReadColor(bag, QStringLiteral("FontHighlightColor"), GetSysColor(COLOR_BTNTEXT));
-        // The container's text first (the field, still empty, as default),
-        // then the field itself.
-        SetContainerToolTipText(bag.ReadText(QStringLiteral("ToolTipText"), props_.ToolTipText));
-        props_.ToolTipText = bag.ReadText(QStringLiteral("ToolTipText"), QString());
-        props_.ToolTipTitle = bag.ReadText(QStringLiteral("Tooltiptitle"), QString());
-        props_.ToolTipIcon = bag.ReadLong(QStringLiteral("ToolTipIcon"), 0);
-        props_.ToolTipType = bag.ReadLong(QStringLiteral("ToolTipType"), 1);
-        // Cross-wise on purpose: stored forms rely on these defaults.
-        props_.ToolTipBackColor =
-            ReadColor(bag, QStringLiteral("ttBackColor"), GetSysColor(COLOR_INFOTEXT));
-        props_.ToolTipForeColor =
-            ReadColor(bag, QStringLiteral("ttForeColor"), GetSysColor(COLOR_INFOBK));
-        SetWidgetFont(ToQFont(bag.ReadFont(QStringLiteral("Font"), ToStoredFont(font()))));
-        props_.ButtonType = bag.ReadLong(QStringLiteral("ButtonType"), 0);
-        props_.Value = bag.ReadBoolean(QStringLiteral("Value"), false);
-        props_.UseMaskColor = bag.ReadBoolean(QStringLiteral("UseMaskColor"), false);
-        props_.MaskColor = ReadColor(bag, QStringLiteral("MaskColor"), 0x00C0C0C0);
-        const int16_t pointer = ReadShort(bag, QStringLiteral("MousePointer"), 0);
-        mouse_pointer_ = pointer;
-        ApplyMousePointer();
-        props_.RoundedBordersByTheme =
-            bag.ReadBoolean(QStringLiteral("RoundedBordersByTheme"), true);
-        props_.RightToLeft = bag.ReadLong(QStringLiteral("bRTLText"), 0);
+        QSC_SKINBUTTON_PROPERTIES(QSC_READ_ROW)
         UpdateAccessKeys();
         Layout();
     });
@@ -104,49 +99,47 @@ void SkinButton::WriteProperties(PropertyBag& bag) {
     // The keys after a failing one stay unstored.
     RunTrapped([&] {
         bag.WriteProperty(QStringLiteral("Icon"), StoredPicture{props_.Icon});
-        bag.WriteProperty(QStringLiteral("Style"), props_.Style, 3);
-        bag.WriteProperty(QStringLiteral("Caption"), props_.Caption, QString());
-        bag.WriteProperty(QStringLiteral("IconSize"), int32_t{props_.IconSize}, 16);
-        bag.WriteProperty(QStringLiteral("CaptionAlign"), props_.CaptionAlign, 0);
-        bag.WriteProperty(QStringLiteral("IconAlign"), props_.IconAlign, 1);
-        bag.WriteProperty(QStringLiteral("iNonThemeStyle"), props_.NonThemeStyle, 5);
-        bag.WriteProperty(QStringLiteral("Enabled"), StoredBoolean(props_.Enabled),
-                          StoredBoolean(true));
-        bag.WriteProperty(QStringLiteral("ShowFocus"), StoredBoolean(props_.ShowFocus),
-                          StoredBoolean(false));
-        bag.WriteProperty(QStringLiteral("USeCustomColors"), StoredBoolean(props_.UseCustomColors),
-                          StoredBoolean(false));
-        bag.WriteProperty(QStringLiteral("BackColor"), StoredColor(props_.BackColor),
-                          StoredColor(GetSysColor(COLOR_BTNFACE)));
-        bag.WriteProperty(QStringLiteral("HighlightColor"), StoredColor(props_.HighlightColor),
-                          StoredColor(GetSysColor(COLOR_HIGHLIGHT)));
-        bag.WriteProperty(QStringLiteral("FontColor"), StoredColor(props_.FontColor),
-                          StoredColor(GetSysColor(COLOR_BTNTEXT)));
-        bag.WriteProperty(QStringLiteral("FontHighlightColor"),
-                          StoredColor(props_.FontHighlightColor),
-                          StoredColor(GetSysColor(COLOR_BTNTEXT)));
-        bag.WriteProperty(QStringLiteral("ToolTipText"), props_.ToolTipText,
-                          ContainerToolTipText());
-        bag.WriteProperty(QStringLiteral("Tooltiptitle"), props_.ToolTipTitle);
-        bag.WriteProperty(QStringLiteral("ToolTipIcon"), props_.ToolTipIcon);
-        bag.WriteProperty(QStringLiteral("ToolTipType"), props_.ToolTipType);
-        bag.WriteProperty(QStringLiteral("ttBackColor"), StoredColor(props_.ToolTipBackColor),
-                          StoredColor(GetSysColor(COLOR_INFOTEXT)));
-        bag.WriteProperty(QStringLiteral("ttForeColor"), StoredColor(props_.ToolTipForeColor),
-                          StoredColor(GetSysColor(COLOR_INFOBK)));
-        bag.WriteProperty(QStringLiteral("Font"), ToStoredFont(font()));
-        bag.WriteProperty(QStringLiteral("ButtonType"), props_.ButtonType, 0);
-        bag.WriteProperty(QStringLiteral("Value"), StoredBoolean(props_.Value),
-                          StoredBoolean(false));
-        bag.WriteProperty(QStringLiteral("UseMaskColor"), StoredBoolean(props_.UseMaskColor),
-                          StoredBoolean(false));
-        bag.WriteProperty(QStringLiteral("MaskColor"), StoredColor(props_.MaskColor),
-                          StoredColor(0x00C0C0C0));
-        bag.WriteProperty(QStringLiteral("MousePointer"), int32_t{mouse_pointer_}, 0);
-        bag.WriteProperty(QStringLiteral("RoundedBordersByTheme"),
-                          StoredBoolean(props_.RoundedBordersByTheme), StoredBoolean(true));
-        bag.WriteProperty(QStringLiteral("bRTLText"), props_.RightToLeft, 0);
+        QSC_SKINBUTTON_PROPERTIES(QSC_WRITE_ROW)
     });
+}
+
+// The Special rows.
+
+void SkinButton::ReadEnabledSetting(const PropertyBag& bag, const QString& key, bool readDefault) {
+    props_.Enabled = bag.ReadBoolean(key, readDefault);
+    setEnabled(props_.Enabled);  // the surface takes no input while disabled
+}
+
+void SkinButton::WriteEnabledSetting(PropertyBag& bag, const QString& key, bool writeDefault) const {
+    bag.WriteProperty(key, StoredBoolean(props_.Enabled), StoredBoolean(writeDefault));
+}
+
+void SkinButton::ReadToolTipTextSetting(const PropertyBag& bag, const QString& key, const QString& readDefault) {
+    // The container's text first (the field, still empty, as default),
+    // then the field itself.
+    SetContainerToolTipText(bag.ReadText(key, props_.ToolTipText));
+    props_.ToolTipText = bag.ReadText(key, readDefault);
+}
+
+void SkinButton::WriteToolTipTextSetting(PropertyBag& bag, const QString& key, const QString& writeDefault) const {
+    bag.WriteProperty(key, props_.ToolTipText, writeDefault);
+}
+
+void SkinButton::ReadFontSetting(const PropertyBag& bag, const QString& key, const StoredFont& readDefault) {
+    SetWidgetFont(ToQFont(bag.ReadFont(key, readDefault)));
+}
+
+void SkinButton::WriteFontSetting(PropertyBag& bag, const QString& key, Always) const {
+    bag.WriteProperty(key, ToStoredFont(font()));
+}
+
+void SkinButton::ReadMousePointerSetting(const PropertyBag& bag, const QString& key, int16_t readDefault) {
+    mouse_pointer_ = ReadShort(bag, key, readDefault);
+    ApplyMousePointer();
+}
+
+void SkinButton::WriteMousePointerSetting(PropertyBag& bag, const QString& key, int16_t writeDefault) const {
+    bag.WriteProperty(key, int32_t{mouse_pointer_}, int32_t{writeDefault});
 }
 
 }  // namespace qsc

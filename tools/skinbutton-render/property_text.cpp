@@ -120,7 +120,7 @@ QString SetIconFromText(SkinButton& button, const QString& path) {
 const std::map<QString, Setter>& Setters() {
     static const std::map<QString, Setter> setters = [] {
         std::map<QString, Setter> made;
-#define QSC_RENDER_PARSER(type, name) made[QStringLiteral(#name).toLower()] = ParserFor(&SkinButton::Set##name);
+#define QSC_RENDER_PARSER(type, name, ...) made[QStringLiteral(#name).toLower()] = ParserFor(&SkinButton::Set##name);
         QSC_SKINBUTTON_PROPERTIES(QSC_RENDER_PARSER)
 #undef QSC_RENDER_PARSER
         made[QStringLiteral("icon")] = SetIconFromText;
