@@ -1,7 +1,9 @@
 # The program's translations: translations/quenvaris-screen-capture_LANG.ts,
-# compiled by lrelease into .qm files that go into the app library's
-# resources (":/i18n/..."). `cmake --build build --target update-translations`
-# runs lupdate over src/ to bring the .ts files up to date with the code.
+# compiled by lrelease into .qm files that go into the core library's
+# resources (":/i18n/..."), so the command line's own start, which links the
+# core alone, speaks the user's language too. `cmake --build build --target
+# update-translations` runs lupdate over src/ to bring the .ts files up to
+# date with the code.
 find_program(QSC_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin REQUIRED)
 find_program(QSC_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin REQUIRED)
 file(GLOB qsc_ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
@@ -16,7 +18,7 @@ foreach(ts ${qsc_ts_files})
   list(APPEND qsc_qm_files ${qm})
 endforeach()
 if(qsc_qm_files)
-  qt_add_resources(qsc_app qsc_translations PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/translations FILES ${qsc_qm_files})
+  qt_add_resources(qsc_core qsc_translations PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/translations FILES ${qsc_qm_files})
 endif()
 add_custom_target(update-translations
     COMMAND ${QSC_LUPDATE} -silent -locations none -no-obsolete ${PROJECT_SOURCE_DIR}/src -ts ${qsc_ts_files}
