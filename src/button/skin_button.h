@@ -161,9 +161,7 @@ private:
     // The stored settings that do more than read or write a field
     // (skin_button_property_list.h, stored_settings.cpp).
     void ReadEnabledSetting(const PropertyBag& bag, const QString& key, bool readDefault);
-    void WriteEnabledSetting(PropertyBag& bag, const QString& key, bool writeDefault) const;
     void ReadToolTipTextSetting(const PropertyBag& bag, const QString& key, const QString& readDefault);
-    void WriteToolTipTextSetting(PropertyBag& bag, const QString& key, const QString& writeDefault) const;
     void ReadFontSetting(const PropertyBag& bag, const QString& key, const StoredFont& readDefault);
     void WriteFontSetting(PropertyBag& bag, const QString& key, Always) const;
     void ReadMousePointerSetting(const PropertyBag& bag, const QString& key, int16_t readDefault);

@@ -13,8 +13,10 @@
 // SetIcon only.
 //
 // How a value is stored: Long (32-bit), Short (16-bit, kept as 32), Boolean
-// (-1 or 0), Colour (0x00BBGGRR or a system colour, as 32-bit), Text, or
-// Special (the reading or writing does more; stored_settings.cpp says what).
+// (-1 or 0), Colour (0x00BBGGRR or a system colour, as 32-bit), Text;
+// BooleanReadSpecial and TextReadSpecial are written as Boolean and Text but
+// their reading does more, and Special does more both ways
+// (stored_settings.cpp says what).
 // Some keys are spelt as stored forms spell them ("USeCustomColors").
 #define QSC_SKINBUTTON_PROPERTIES(X)                                                                      \
     X(int32_t, Style, "Style", Long, 3, 3)                                                                \
@@ -23,7 +25,7 @@
     X(int32_t, CaptionAlign, "CaptionAlign", Long, 0, 0)                                                  \
     X(int32_t, IconAlign, "IconAlign", Long, 1, 1)                                                        \
     X(int32_t, NonThemeStyle, "iNonThemeStyle", Long, 5, 5)                                               \
-    X(bool, Enabled, "Enabled", Special, true, true)                                                      \
+    X(bool, Enabled, "Enabled", BooleanReadSpecial, true, true)                                           \
     X(bool, ShowFocus, "ShowFocus", Boolean, false, false)                                                \
     X(bool, UseCustomColors, "USeCustomColors", Boolean, false, false)                                    \
     X(uint32_t, BackColor, "BackColor", Colour, GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE))   \
@@ -32,7 +34,7 @@
     X(uint32_t, FontColor, "FontColor", Colour, GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNTEXT))   \
     X(uint32_t, FontHighlightColor, "FontHighlightColor", Colour, GetSysColor(COLOR_BTNTEXT),             \
       GetSysColor(COLOR_BTNTEXT))                                                                         \
-    X(QString, ToolTipText, "ToolTipText", Special, QString(), ContainerToolTipText())                     \
+    X(QString, ToolTipText, "ToolTipText", TextReadSpecial, QString(), ContainerToolTipText())             \
     X(QString, ToolTipTitle, "Tooltiptitle", Text, QString(), Always{})                                   \
     X(int32_t, ToolTipIcon, "ToolTipIcon", Long, 0, Always{})                                             \
     X(int32_t, ToolTipType, "ToolTipType", Long, 1, Always{})                                             \

@@ -70,6 +70,8 @@ void SkinButton::InitProperties() {
 #define QSC_READ_Colour(name, key, readDefault) props_.name = ReadColor(bag, QStringLiteral(key), readDefault);
 #define QSC_READ_Text(name, key, readDefault) props_.name = bag.ReadText(QStringLiteral(key), readDefault);
 #define QSC_READ_Special(name, key, readDefault) Read##name##Setting(bag, QStringLiteral(key), readDefault);
+#define QSC_READ_BooleanReadSpecial QSC_READ_Special
+#define QSC_READ_TextReadSpecial QSC_READ_Special
 #define QSC_READ_ROW(type, name, key, stored, readDefault, writeDefault) QSC_READ_##stored(name, key, readDefault)
 
 #define QSC_WRITE_Long(name, key, writeDefault) WriteEntry(bag, QStringLiteral(key), props_.name, writeDefault);
@@ -81,6 +83,8 @@ void SkinButton::InitProperties() {
     WriteEntry(bag, QStringLiteral(key), StoredColor(props_.name), StoredColor(writeDefault));
 #define QSC_WRITE_Text(name, key, writeDefault) WriteEntry(bag, QStringLiteral(key), props_.name, writeDefault);
 #define QSC_WRITE_Special(name, key, writeDefault) Write##name##Setting(bag, QStringLiteral(key), writeDefault);
+#define QSC_WRITE_BooleanReadSpecial QSC_WRITE_Boolean
+#define QSC_WRITE_TextReadSpecial QSC_WRITE_Text
 #define QSC_WRITE_ROW(type, name, key, stored, readDefault, writeDefault) QSC_WRITE_##stored(name, key, writeDefault)
 
 void SkinButton::ReadProperties(const PropertyBag& bag) {
@@ -103,15 +107,11 @@ void SkinButton::WriteProperties(PropertyBag& bag) {
     });
 }
 
-// The Special rows.
+// What the Special rows, and the reading of the ReadSpecial rows, do.
 
 void SkinButton::ReadEnabledSetting(const PropertyBag& bag, const QString& key, bool readDefault) {
     props_.Enabled = bag.ReadBoolean(key, readDefault);
     setEnabled(props_.Enabled);  // the surface takes no input while disabled
-}
-
-void SkinButton::WriteEnabledSetting(PropertyBag& bag, const QString& key, bool writeDefault) const {
-    bag.WriteProperty(key, StoredBoolean(props_.Enabled), StoredBoolean(writeDefault));
 }
 
 void SkinButton::ReadToolTipTextSetting(const PropertyBag& bag, const QString& key, const QString& readDefault) {
@@ -119,10 +119,6 @@ void SkinButton::ReadToolTipTextSetting(const PropertyBag& bag, const QString& k
     // then the field itself.
     SetContainerToolTipText(bag.ReadText(key, props_.ToolTipText));
     props_.ToolTipText = bag.ReadText(key, readDefault);
-}
-
-void SkinButton::WriteToolTipTextSetting(PropertyBag& bag, const QString& key, const QString& writeDefault) const {
-    bag.WriteProperty(key, props_.ToolTipText, writeDefault);
 }
 
 void SkinButton::ReadFontSetting(const PropertyBag& bag, const QString& key, const StoredFont& readDefault) {

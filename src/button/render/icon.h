@@ -42,7 +42,6 @@ struct IconPaint {
 // (masked, plain, or grey when disabled). An empty icon draws nothing.
 void PaintIcon(Surface& face, const IconPaint& paint);
 
-
 // The surface's picture drawing: the picture stretched to width x height at
 // (x, y); an icon shows the surface through its transparency mask.
 void PaintPicture(Surface& dc, const Picture& picture, int32_t x, int32_t y, int32_t width,

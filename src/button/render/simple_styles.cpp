@@ -1,10 +1,8 @@
 #include "button/render/simple_styles.h"
 
 #include "button/render/button_look.h"
-#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/primitives.h"
-#include "platform/rounding.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -12,9 +10,6 @@ namespace qsc {
 namespace {
 
 using namespace paint_state;
-
-int32_t InnerWidth(const Surface& s) { return RoundHalfEven(static_cast<float>(s.Width())); }
-int32_t InnerHeight(const Surface& s) { return RoundHalfEven(static_cast<float>(s.Height())); }
 
 // Face at rest and disabled, Accent while hot or pressed; the surface is
 // repainted in it.
@@ -32,7 +27,7 @@ void DrawEdgeOverControl(Surface& s, uint32_t edge) {
 
 // A 1-pixel ring over the outermost pixels.
 void DrawOuterRing(Surface& s, Color color) {
-    DrawBox(s, 0, 0, InnerWidth(s) - 1, InnerHeight(s) - 1, color);
+    DrawBox(s, 0, 0, s.Width() - 1, s.Height() - 1, color);
 }
 
 }  // namespace
@@ -42,9 +37,7 @@ void PaintStyle0(Surface& s, const ButtonLook& look) {
     DrawEdgeOverControl(s, look.paintState == Pressed ? EDGE_SUNKEN : EDGE_RAISED);
     // A focused control shows the ring only with ShowFocus; an unfocused one
     // while the container treats it as its default button.
-    const bool hasFocus = look.hasFocus;
-    if ((hasFocus && look.showFocus) ||
-        (!hasFocus && look.displayAsDefault)) {
+    if ((look.hasFocus && look.showFocus) || (!look.hasFocus && look.displayAsDefault)) {
         DrawOuterRing(s, 0x000000);
     }
 }
@@ -93,19 +86,17 @@ void PaintStyle3(Surface& s, const ButtonLook& look) {
 
 void PaintStyle4(Surface& s, const ButtonLook& look) {
     const int32_t state = look.paintState;
-    const int32_t width = InnerWidth(s);
-    const int32_t height = InnerHeight(s);
-    Surface& surface = s;
+    const int32_t width = s.Width();
+    const int32_t height = s.Height();
     if (state != Hot && state != Pressed) {
-        FillBox(surface, 0, 0, width, height, LightenColor(FaceColor(look), 32));
+        FillBox(s, 0, 0, width, height, LightenColor(FaceColor(look), 32));
         return;
     }
     // A pale tint of the highlight colour inside a ring of the full colour.
-    const Color highlight = look.useCustomColors ? look.highlightColor
-                                                           : GetSysColor(COLOR_HIGHLIGHT);
+    const Color highlight = look.useCustomColors ? look.highlightColor : GetSysColor(COLOR_HIGHLIGHT);
     const int amount = state == Hot ? 176 : 128;
-    FillBox(surface, 0, 0, width - 1, height - 1, LightenColor(highlight, amount));
-    DrawBox(surface, 0, 0, width - 1, height - 1, highlight);
+    FillBox(s, 0, 0, width - 1, height - 1, LightenColor(highlight, amount));
+    DrawBox(s, 0, 0, width - 1, height - 1, highlight);
 }
 
 }  // namespace qsc

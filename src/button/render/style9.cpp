@@ -1,5 +1,4 @@
 #include "button/render/button_look.h"
-#include "button/render/button_look.h"
 #include "button/render/colours.h"
 #include "button/render/gradients.h"
 #include "button/render/primitives.h"
