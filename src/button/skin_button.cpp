@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <type_traits>
+
 #include "button/mouse_pointer.h"
 #include "button/skin_button_accessible.h"
 #include "button/trapped.h"
@@ -26,16 +28,48 @@ SkinButton::~SkinButton() = default;
 
 // Every setter stores the value first, then runs its follow-ups in a fixed
 // order (RunTrapped: a follow-up that fails ends the setter; the new value
-// stays).
+// stays). The list (skin_button_property_list.h) says which follow-ups each
+// property's setter runs; the setters it marks Own are written out here.
 
-void SkinButton::NoticeAndRepaint(const QString& name) {
+namespace {
+
+// A setter's argument: small values by value, the others by reference.
+template <typename T>
+using SetterArgument = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+template <typename Field, typename Value>
+void StoreValue(Field& field, const Value& value) {
+    field = value;
+}
+
+// RightToLeft is a Boolean kept as the stored form keeps it (-1 or 0).
+void StoreValue(int32_t& field, bool value) { field = StoredBoolean(value); }
+
+}  // namespace
+
+#define QSC_SETTER_Repaint(type, name, notice)               \
+    void SkinButton::Set##name(SetterArgument<type> value) { \
+        StoreValue(props_.name, value);                      \
+        NoticeAndRepaint(notice);                            \
+    }
+#define QSC_SETTER_Relayout(type, name, notice)              \
+    void SkinButton::Set##name(SetterArgument<type> value) { \
+        StoreValue(props_.name, value);                      \
+        NoticeLayoutAndRepaint(notice);                      \
+    }
+#define QSC_SETTER_Own(type, name, notice)
+#define QSC_SETTER_ROW(type, name, key, stored, notice, followUp, readDefault, writeDefault) \
+    QSC_SETTER_##followUp(type, name, notice)
+QSC_SKINBUTTON_PROPERTIES(QSC_SETTER_ROW)
+
+void SkinButton::NoticeAndRepaint(const char* name) {
     RunTrapped([&] {
         Notice(name);
         Refresh();
     });
 }
 
-void SkinButton::NoticeLayoutAndRepaint(const QString& name) {
+void SkinButton::NoticeLayoutAndRepaint(const char* name) {
     RunTrapped([&] {
         Notice(name);
         Layout();
@@ -48,7 +82,7 @@ void SkinButton::SetStyle(int32_t style) {
     // The caption layout reads the margin of the latest paint, so the
     // second layout sees the new style's margin.
     RunTrapped([&] {
-        Notice(QStringLiteral("Style"));
+        Notice(property_notice::Style);
         Layout();
         Refresh();
         Layout();
@@ -59,7 +93,7 @@ void SkinButton::SetStyle(int32_t style) {
 void SkinButton::SetCaption(const QString& caption) {
     props_.Caption = caption;
     UpdateAccessKeys();
-    NoticeLayoutAndRepaint(QStringLiteral("Caption"));
+    NoticeLayoutAndRepaint(property_notice::Caption);
     if (QAccessible::isActive()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
@@ -68,27 +102,7 @@ void SkinButton::SetCaption(const QString& caption) {
 
 void SkinButton::SetIcon(const std::optional<Picture>& icon) {
     props_.Icon = icon;
-    NoticeLayoutAndRepaint(QStringLiteral("Icon"));
-}
-
-void SkinButton::SetIconAlign(int32_t iconAlign) {
-    props_.IconAlign = iconAlign;
-    NoticeLayoutAndRepaint(QStringLiteral("IconAlign"));
-}
-
-void SkinButton::SetIconSize(int16_t iconSize) {
-    props_.IconSize = iconSize;
-    NoticeLayoutAndRepaint(QStringLiteral("IconSize"));
-}
-
-void SkinButton::SetCaptionAlign(int32_t captionAlign) {
-    props_.CaptionAlign = captionAlign;
-    NoticeLayoutAndRepaint(QStringLiteral("CaptionAlign"));
-}
-
-void SkinButton::SetNonThemeStyle(int32_t nonThemeStyle) {
-    props_.NonThemeStyle = nonThemeStyle;
-    NoticeLayoutAndRepaint(QStringLiteral("NonThemeStyle"));
+    NoticeLayoutAndRepaint("Icon");
 }
 
 bool SkinButton::Enabled() {
@@ -101,39 +115,9 @@ void SkinButton::SetEnabled(bool enabled) {
     RunTrapped([&] {
         state_.PaintState = paint_state::Normal;
         Refresh();
-        Notice(QStringLiteral("Enabled"));
+        Notice(property_notice::Enabled);
         setEnabled(enabled);
     });
-}
-
-void SkinButton::SetShowFocus(bool showFocus) {
-    props_.ShowFocus = showFocus;
-    NoticeAndRepaint(QStringLiteral("ShowFocus"));
-}
-
-void SkinButton::SetUseCustomColors(bool useCustomColors) {
-    props_.UseCustomColors = useCustomColors;
-    NoticeAndRepaint(QStringLiteral("UseCustomColors"));
-}
-
-void SkinButton::SetBackColor(Color backColor) {
-    props_.BackColor = backColor;
-    NoticeAndRepaint(QStringLiteral("BackColor"));
-}
-
-void SkinButton::SetHighlightColor(Color highlightColor) {
-    props_.HighlightColor = highlightColor;
-    NoticeAndRepaint(QStringLiteral("HighlightColor"));
-}
-
-void SkinButton::SetFontColor(Color fontColor) {
-    props_.FontColor = fontColor;
-    NoticeAndRepaint(QStringLiteral("FontColor"));
-}
-
-void SkinButton::SetFontHighlightColor(Color fontHighlightColor) {
-    props_.FontHighlightColor = fontHighlightColor;
-    NoticeAndRepaint(QStringLiteral("FontHighlightColor"));
 }
 
 void SkinButton::SetToolTipText(const QString& text) {
@@ -149,34 +133,9 @@ void SkinButton::SetToolTipText(const QString& text) {
             SetContainerToolTipText(text);
             if (state_.MouseInside) ShowTip();
         }
-        Notice(QStringLiteral("ToolTipText"));
+        Notice(property_notice::ToolTipText);
         Refresh();
     });
-}
-
-void SkinButton::SetToolTipTitle(const QString& title) {
-    props_.ToolTipTitle = title;
-    NoticeAndRepaint(QStringLiteral("TooltipTitle"));
-}
-
-void SkinButton::SetToolTipIcon(int32_t icon) {
-    props_.ToolTipIcon = icon;
-    NoticeAndRepaint(QStringLiteral("TooltipIcon"));
-}
-
-void SkinButton::SetToolTipType(int32_t type) {
-    props_.ToolTipType = type;
-    NoticeAndRepaint(QStringLiteral("ToolTipType"));
-}
-
-void SkinButton::SetToolTipBackColor(Color color) {
-    props_.ToolTipBackColor = color;
-    NoticeAndRepaint(QStringLiteral("ToolTipBackColor"));
-}
-
-void SkinButton::SetToolTipForeColor(Color color) {
-    props_.ToolTipForeColor = color;
-    NoticeAndRepaint(QStringLiteral("ToolTipForeColor"));
 }
 
 void SkinButton::SetFont(const QFont& font) {
@@ -184,26 +143,21 @@ void SkinButton::SetFont(const QFont& font) {
         SetWidgetFont(font);
         Layout();
         Refresh();
-        Notice(QStringLiteral("Font"));
+        Notice(property_notice::Font);
     });
-}
-
-void SkinButton::SetButtonType(int32_t newType) {
-    props_.ButtonType = newType;
-    NoticeAndRepaint(QStringLiteral("ButtonType"));
 }
 
 void SkinButton::SetMousePointer(int16_t pointer) {
     RunTrapped([&] {
         mouse_pointer_ = pointer;
         ApplyMousePointer();
-        Notice(QStringLiteral("MousePointer"));
+        Notice(property_notice::MousePointer);
     });
 }
 
 void SkinButton::SetValue(bool newValue) {
     props_.Value = newValue;
-    NoticeAndRepaint(QStringLiteral("Value"));
+    NoticeAndRepaint(property_notice::Value);
     AnnounceValue();
 }
 
@@ -211,26 +165,6 @@ void SkinButton::SetWidgetFont(const QFont& font) {
     ownFontChange_ = true;
     setFont(font);
     ownFontChange_ = false;
-}
-
-void SkinButton::SetMaskColor(Color newValue) {
-    props_.MaskColor = newValue;
-    NoticeAndRepaint(QStringLiteral("MaskColor"));
-}
-
-void SkinButton::SetUseMaskColor(bool newValue) {
-    props_.UseMaskColor = newValue;
-    NoticeAndRepaint(QStringLiteral("UseMaskColor"));
-}
-
-void SkinButton::SetRoundedBordersByTheme(bool newValue) {
-    props_.RoundedBordersByTheme = newValue;
-    NoticeAndRepaint(QStringLiteral("RoundedBordersByTheme"));
-}
-
-void SkinButton::SetRightToLeft(bool newValue) {
-    props_.RightToLeft = StoredBoolean(newValue);
-    NoticeLayoutAndRepaint(QStringLiteral("bRTLText"));
 }
 
 void SkinButton::ApplyMousePointer() {

@@ -168,11 +168,11 @@ private:
     void WriteMousePointerSetting(PropertyBag& bag, const QString& key, int16_t writeDefault) const;
 
     // Sends the property-changed notice.
-    void Notice(const QString& name) { emit propertyChanged(name); }
+    void Notice(const char* name) { emit propertyChanged(QString::fromLatin1(name)); }
     // The two usual follow-ups of a setter: notice, repaint; or notice,
     // layout, repaint. A failing step ends them; the stored value stays.
-    void NoticeAndRepaint(const QString& name);
-    void NoticeLayoutAndRepaint(const QString& name);
+    void NoticeAndRepaint(const char* name);
+    void NoticeLayoutAndRepaint(const char* name);
     // The resize handler: the surface follows the widget, then the layout.
     void HandleResize();
     // Shows the cursor of the mouse-pointer setting (0: the container's).

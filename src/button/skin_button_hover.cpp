@@ -81,7 +81,7 @@ void SkinButton::changeEvent(QEvent* event) {
                 RunTrapped([&] {
                     Layout();
                     Refresh();
-                    Notice(QStringLiteral("Font"));
+                    Notice(property_notice::Font);
                 });
             }
             break;

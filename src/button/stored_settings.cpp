@@ -72,7 +72,8 @@ void SkinButton::InitProperties() {
 #define QSC_READ_Special(name, key, readDefault) Read##name##Setting(bag, QStringLiteral(key), readDefault);
 #define QSC_READ_BooleanReadSpecial QSC_READ_Special
 #define QSC_READ_TextReadSpecial QSC_READ_Special
-#define QSC_READ_ROW(type, name, key, stored, readDefault, writeDefault) QSC_READ_##stored(name, key, readDefault)
+#define QSC_READ_ROW(type, name, key, stored, notice, followUp, readDefault, writeDefault) \
+    QSC_READ_##stored(name, key, readDefault)
 
 #define QSC_WRITE_Long(name, key, writeDefault) WriteEntry(bag, QStringLiteral(key), props_.name, writeDefault);
 #define QSC_WRITE_Short(name, key, writeDefault) \
@@ -85,7 +86,8 @@ void SkinButton::InitProperties() {
 #define QSC_WRITE_Special(name, key, writeDefault) Write##name##Setting(bag, QStringLiteral(key), writeDefault);
 #define QSC_WRITE_BooleanReadSpecial QSC_WRITE_Boolean
 #define QSC_WRITE_TextReadSpecial QSC_WRITE_Text
-#define QSC_WRITE_ROW(type, name, key, stored, readDefault, writeDefault) QSC_WRITE_##stored(name, key, writeDefault)
+#define QSC_WRITE_ROW(type, name, key, stored, notice, followUp, readDefault, writeDefault) \
+    QSC_WRITE_##stored(name, key, writeDefault)
 
 void SkinButton::ReadProperties(const PropertyBag& bag) {
     // A setting that cannot be read ends the reading; later keys keep
