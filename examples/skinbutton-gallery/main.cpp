@@ -28,7 +28,6 @@ constexpr Kind kKinds[] = {
 
 qsc::SkinButton* MakeButton(QWidget* parent, int32_t style, const Kind& kind, QLabel* said) {
     auto* button = new qsc::SkinButton(parent);
-    button->InitProperties();
     button->SetStyle(style);
     button->SetCaption(QString::fromLatin1(kind.caption));
     button->SetButtonType(kind.buttonType);

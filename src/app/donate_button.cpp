@@ -113,14 +113,18 @@ void AttachTestReport(SkinButton* button) {
 }  // namespace
 
 SkinButton* PlaceDonateButton(QWidget* toolbar, const QString& formPath) {
-    auto* button = new SkinButton(toolbar);
-    button->setObjectName(QStringLiteral("SkinButton1"));
+    const QString name = QStringLiteral("SkinButton1");
     const std::optional<StoredForm> form = LoadStoredForm(formPath);
-    const StoredControl* stored = form ? form->Find(QStringLiteral("SkinButton1")) : nullptr;
+    const StoredControl* stored = form ? form->Find(name) : nullptr;
     if (stored == nullptr) {
+        // No stored settings: a new control, captioned with its name.
+        auto* button = new SkinButton(toolbar);
+        button->setObjectName(name);
         button->InitProperties();
         return button;
     }
+    auto* button = new SkinButton(SkinButton::ToBeLoaded{}, toolbar);
+    button->setObjectName(name);
     const Dpi dpi = ScreenDpi();
     button->move(TwipsToPixels(stored->left, dpi.x), TwipsToPixels(stored->top, dpi.y));
     button->ResizeControl(TwipsToPixels(stored->width, dpi.x), TwipsToPixels(stored->height, dpi.y));

@@ -12,7 +12,9 @@
 
 namespace qsc {
 
-SkinButton::SkinButton(QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FFFFFF) {
+SkinButton::SkinButton(QWidget* parent) : SkinButton(ToBeLoaded{}, parent) { InitProperties(); }
+
+SkinButton::SkinButton(ToBeLoaded, QWidget* parent) : QWidget(parent), surface_(0, 0, 0x00FFFFFF) {
     // Design values of the surface: white background, Verdana 8.25 pt regular.
     QFont designFont(QStringLiteral("Verdana"));
     designFont.setPointSizeF(8.25);

@@ -28,11 +28,20 @@ class SkinButton : public QWidget {
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
+    // A new control, as made in code or placed on a form: it has a newly
+    // placed control's values (InitProperties) and works at once.
     explicit SkinButton(QWidget* parent = nullptr);
+    // A control whose settings a stored form is about to give (ReadProperties):
+    // its fields stay blank until then, as a loaded control's do, so a reading
+    // that stops at a bad entry leaves the later fields blank.
+    struct ToBeLoaded {};
+    explicit SkinButton(ToBeLoaded, QWidget* parent = nullptr);
     ~SkinButton() override;
 
     // --- Creation and stored settings -----------------------------------
-    // A newly placed control's values (Caption = the container's Name).
+    // A newly placed control's values (Caption = the container's Name). The
+    // plain constructor runs it; a form designer runs it again once the
+    // control has its name.
     void InitProperties();
     // Reads every setting from the bag; an entry that cannot be converted
     // ends the reading there (the later keys keep their values).

@@ -40,9 +40,7 @@ bool SkinButtonDesignerPlugin::isInitialized() const { return initialized_; }
 void SkinButtonDesignerPlugin::initialize(QDesignerFormEditorInterface*) { initialized_ = true; }
 
 QWidget* SkinButtonDesignerPlugin::createWidget(QWidget* parent) {
-    auto* button = new SkinButton(parent);
-    button->InitProperties();
-    return button;
+    return new SkinButton(parent);
 }
 
 }  // namespace qsc

@@ -161,7 +161,7 @@ void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button) {
 
 TEST(AboutPanelWindow, IsAHiddenChildUntilAboutMakesItATopmostCaptionedWindow) {
     KnownSystemColors colours;
-    SkinButton button;
+    SkinButton button{SkinButton::ToBeLoaded{}};  // as a stored form makes it
     button.resize(81, 25);
     AboutPanel& panel = button.AboutPanelWindow();
     EXPECT_EQ(&button.AboutPanelWindow(), &panel);

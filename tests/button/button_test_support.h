@@ -50,7 +50,7 @@ public:
 // Its layout is only recorded (not run), so a setter's own sequence shows.
 class RecordingButton : public SkinButton {
 public:
-    RecordingButton() {
+    RecordingButton() : SkinButton(ToBeLoaded{}) {
         connect(this, &SkinButton::propertyChanged,
                 [this](const QString& name) { calls.push_back("notice " + name.toStdString()); });
     }

@@ -32,15 +32,29 @@ TEST_F(SkinButtonHover, InAFormDesignerNothingHappens) {
     EXPECT_EQ(b.log, Log{});
 }
 
-// A control made in code, never given settings to read, hovers, clicks and
-// shows its tooltip at once.
+// A control made in code, never given settings to read nor told to take a
+// new control's values, looks like a newly placed control and hovers, clicks
+// and shows its tooltip at once.
 TEST_F(SkinButtonHover, AControlMadeInCodeWorksAtOnce) {
     QWidget container;
     container.resize(200, 100);
     auto* button = new SkinButton(&container);
     button->move(testing::kButtonPos);
     button->ResizeControl(testing::kButtonSize.width(), testing::kButtonSize.height());
-    button->InitProperties();
+    button->SetCaption(QStringLiteral("Go"));
+
+    SkinButton placed{SkinButton::ToBeLoaded{}};
+    placed.InitProperties();
+    placed.ResizeControl(testing::kButtonSize.width(), testing::kButtonSize.height());
+    placed.SetCaption(QStringLiteral("Go"));
+    button->Refresh();
+    placed.Refresh();
+    EXPECT_EQ(button->DrawingSurface().Image(), placed.DrawingSurface().Image());
+    EXPECT_EQ(button->IconAlign(), 1);
+    EXPECT_EQ(button->IconSize(), 16);
+    EXPECT_EQ(button->ToolTipType(), 1);
+    EXPECT_EQ(button->BackColor(), testing::kFace);
+
     button->SetToolTipText(QStringLiteral("Goes on"));
     Log log;
     QObject::connect(button, &SkinButton::Click, [&] { log.push_back("Click"); });

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     window.resize(200, 100);
     auto* button = new qsc::SkinButton(&window);
     button->setGeometry(20, 20, 120, 40);
+    // Made in code, without any further call: a newly placed control's values.
+    Check(button->IconSize() == 16 && button->IconAlign() == 1 && button->ToolTipType() == 1,
+          "a control made in code has a newly placed control's values");
     Check(button->setProperty("Caption", QStringLiteral("&Go")), "setProperty(\"Caption\") reaches a property");
     Check(button->Caption() == QStringLiteral("&Go"), "the Caption set through setProperty reads back");
     Check(button->property("Version").toString() == QStringLiteral("3.6.2"), "the Version property");
