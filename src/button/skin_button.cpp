@@ -178,9 +178,17 @@ void SkinButton::ApplyMousePointer() {
 }
 
 void SkinButton::paintEvent(QPaintEvent* event) {
-    // The surface holds the finished face; the widget only shows it.
+    // The surface holds the finished face; the widget only shows it. On a
+    // screen at 1.5x or 2x it shows the face made for that screen, made anew
+    // when the widget has come to a screen of another scale.
+    const qreal ratio = devicePixelRatioF();
+    if (state_.IsShown && paintedRatio_ != ratio) RunTrapped([&] { Refresh(); });
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), surface_.Image(), event->rect());
+    if (ratio != 1.0 && !screenFace_.isNull() && screenFace_.devicePixelRatio() == ratio) {
+        painter.drawImage(QPointF(0, 0), screenFace_);
+    } else {
+        painter.drawImage(event->rect().topLeft(), surface_.Image(), event->rect());
+    }
 }
 
 void SkinButton::resizeEvent(QResizeEvent*) { HandleResize(); }

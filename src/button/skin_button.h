@@ -196,6 +196,12 @@ private:
     AmbientProperties ambient_;
     int16_t mouse_pointer_ = 0;
     qsc::Surface surface_;
+    // On a screen at 1.5x or 2x: what the widget shows, the surface's face
+    // enlarged with the caption at the screen's resolution (null at 1x, or
+    // when the paint stopped early); and the device pixel ratio of the
+    // latest paint, so a move to a screen of another scale paints anew once.
+    QImage screenFace_;
+    qreal paintedRatio_ = 1.0;
 
     // --- Input, hover tracking and the control's own tooltip ---------------
     // (skin_button_input.cpp, skin_button_hover.cpp, skin_button_tooltip.cpp)

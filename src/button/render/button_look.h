@@ -74,5 +74,8 @@ int32_t MarginForStyle(int32_t style);
 // Paints the face of the look's style in its paint state (a style without a
 // painter paints none), then the icon and the caption over it.
 FaceOutcome PaintButtonFace(Surface& surface, const ButtonLook& look);
+// The same in two steps: the face and the icon, then the caption.
+FaceOutcome PaintFaceAndIcon(Surface& surface, const ButtonLook& look);
+void PaintCaption(Surface& surface, const ButtonLook& look);
 
 }  // namespace qsc

@@ -3,6 +3,7 @@
 #include "button/render/button_look.h"
 #include "button/render/caption.h"
 #include "button/render/icon.h"
+#include "button/render/screen_face.h"
 #include "button/render/shaded_styles.h"
 #include "button/render/simple_styles.h"
 #include "button/render/skin_button_look.h"
@@ -78,23 +79,28 @@ void PlaceIcon(Surface& s, const ButtonLook& look, int32_t style) {
     PaintIcon(s, paint);
 }
 
+}  // namespace
+
 // The caption in its rectangle, flags and colour; the surface's text colour
 // is put back afterwards.
-void DrawCaption(Surface& s, const ButtonLook& look) {
+void PaintCaption(Surface& s, const ButtonLook& look) {
     const Color kept = s.ForeColor();
     s.SetForeColor(CaptionColour(look.useCustomColors, look.paintState, look.fontColor, look.fontHighlightColor));
     DrawText(s, look.font, look.caption, look.captionRect, look.captionFormat);
     s.SetForeColor(kept);
 }
 
-}  // namespace
-
-FaceOutcome PaintButtonFace(Surface& surface, const ButtonLook& look) {
+FaceOutcome PaintFaceAndIcon(Surface& surface, const ButtonLook& look) {
     FaceOutcome outcome;
     outcome.style = look.style;
     PaintStyleFace(surface, look, outcome);
     PlaceIcon(surface, look, outcome.style);
-    DrawCaption(surface, look);
+    return outcome;
+}
+
+FaceOutcome PaintButtonFace(Surface& surface, const ButtonLook& look) {
+    const FaceOutcome outcome = PaintFaceAndIcon(surface, look);
+    PaintCaption(surface, look);
     return outcome;
 }
 
@@ -103,6 +109,8 @@ void SkinButton::Refresh() {
     RunTrapped([&] {
         // 1. Clear; the margin of a paint that stops early is 3.
         surface_.Cls();
+        screenFace_ = QImage();
+        paintedRatio_ = devicePixelRatioF();
         state_.Margin = 3;
         // 2. A control that is not shown is only cleared.
         if (state_.IsShown) {
@@ -115,8 +123,13 @@ void SkinButton::Refresh() {
             }
             // 6-8. The face, then the icon and the caption over it. Style 6
             // with no theme to draw from falls back to NonThemeStyle, and with
-            // RoundedBordersByTheme its theme's outline becomes the shape.
-            const FaceOutcome outcome = PaintButtonFace(surface_, LookOf(*this));
+            // RoundedBordersByTheme its theme's outline becomes the shape. On
+            // a screen at 1.5x or 2x the widget shows the face enlarged with
+            // the caption drawn at the screen's resolution (screen_face.h).
+            const ButtonLook look = LookOf(*this);
+            const FaceOutcome outcome = PaintFaceAndIcon(surface_, look);
+            if (paintedRatio_ != 1.0) screenFace_ = FaceForScreen(surface_, look, outcome.style, paintedRatio_);
+            PaintCaption(surface_, look);
             if (outcome.shape) SetWindowRgn(this, *outcome.shape ? &**outcome.shape : nullptr);
             props_.Style = outcome.style;
             state_.Margin = MarginForStyle(props_.Style);

@@ -112,8 +112,9 @@ Rect MeasureText(const QFont& font, const QString& text, const Rect& rect, uint3
 
 namespace {
 
-// Lays the text out and paints its glyphs with the font already sized.
-void PaintText(Surface& surface, const QFont& sized, const QString& text, const Rect& rect,
+// Lays the text out and paints its glyphs in the colour, with the font
+// already sized, on an image (in its device-independent pixels).
+void PaintText(QImage& image, Color colour, const QFont& sized, const QString& text, const Rect& rect,
                uint32_t flags) {
     const LineBreaker breaker(sized, flags);
     const QStringList lines = breaker.Lines(text, rect.Width(), flags & DT_WORDBREAK);
@@ -128,9 +129,9 @@ void PaintText(Surface& surface, const QFont& sized, const QString& text, const 
         }
     }
 
-    QPainter painter(&surface.Pixels());
+    QPainter painter(&image);
     painter.setFont(sized);
-    painter.setPen(ToQColor(surface.ForeColor()));
+    painter.setPen(ToQColor(colour));
     painter.setLayoutDirection((flags & DT_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
     if (!(flags & DT_NOCLIP)) {
         painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
@@ -164,7 +165,7 @@ void DrawText(Surface& surface, const QFont& font, const QString& text, const Re
     const Rect area{std::max(rect.left, 0), std::max(rect.top, 0),
                     std::min(rect.right, surface.Width()), std::min(rect.bottom, surface.Height())};
     if ((flags & DT_NOCLIP) || area.IsEmpty()) {
-        PaintText(surface, sized, text, rect, flags);
+        PaintText(surface.Pixels(), surface.ForeColor(), sized, text, rect, flags);
         return;
     }
     const TextPaintCache::Key key{sized,           text,           rect, flags, surface.ForeColor(),
@@ -172,8 +173,14 @@ void DrawText(Surface& surface, const QFont& font, const QString& text, const Re
     TextPaintCache& cache = surface.TextCache();
     if (cache.Replay(key, area, surface)) return;
     std::vector<QRgb> before = TextPaintCache::Grab(surface, area);
-    PaintText(surface, sized, text, rect, flags);
+    PaintText(surface.Pixels(), surface.ForeColor(), sized, text, rect, flags);
     cache.Store(key, area, std::move(before), surface);
+}
+
+void DrawTextAtImageResolution(QImage& image, Color colour, const QFont& font, const QString& text,
+                                const Rect& rect, uint32_t flags) {
+    if (text.isEmpty()) return;
+    PaintText(image, colour, SurfaceFont(font), text, rect, flags);
 }
 
 }  // namespace qsc

@@ -4,6 +4,7 @@
 // '&' underlining the next character ("&&" gives one '&'), right-to-left
 // reading, horizontal alignment, and a transparent background.
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -42,5 +43,12 @@ Rect MeasureText(const QFont& font, const QString& text, const Rect& rect, uint3
 // text (DT_SINGLELINE) only.
 void DrawText(Surface& surface, const QFont& font, const QString& text, const Rect& rect,
               uint32_t flags);
+
+// Draws the text as DrawText does, in the given colour, on an image whose
+// device pixel ratio may be above 1 (a screen at 1.5x or 2x): the rectangle
+// and the font's pixels are the image's device-independent ones, and the
+// glyphs are drawn at the image's full resolution, not enlarged afterwards.
+void DrawTextAtImageResolution(QImage& image, Color colour, const QFont& font, const QString& text,
+                               const Rect& rect, uint32_t flags);
 
 }  // namespace qsc
