@@ -21,7 +21,8 @@ QImage EnlargeNearest(const QImage& face, QSize size, qreal ratio) {
     std::vector<int> sourceX(static_cast<size_t>(size.width()));
     for (int x = 0; x < size.width(); ++x) sourceX[x] = std::min(lastX, static_cast<int>((x + 0.5) / ratio));
     for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(face.constScanLine(std::min(lastY, static_cast<int>((y + 0.5) / ratio))));
+        const int sourceY = std::min(lastY, static_cast<int>((y + 0.5) / ratio));
+        const auto* from = reinterpret_cast<const QRgb*>(face.constScanLine(sourceY));
         auto* to = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
         for (int x = 0; x < size.width(); ++x) to[x] = from[sourceX[x]];
     }
