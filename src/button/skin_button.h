@@ -199,7 +199,8 @@ private:
     // On a screen at 1.5x or 2x: what the widget shows, the surface's face
     // enlarged with the caption at the screen's resolution (null at 1x, or
     // when the paint stopped early); and the device pixel ratio of the
-    // latest paint, so a move to a screen of another scale paints anew once.
+    // latest paint, so a move to a screen of another scale makes that face
+    // once in the next paint event.
     QImage screenFace_;
     qreal paintedRatio_ = 1.0;
 
