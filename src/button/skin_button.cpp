@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "button/mouse_pointer.h"
-#include "button/render/button_look.h"
 #include "button/render/screen_face.h"
 #include "button/render/skin_button_look.h"
 #include "button/skin_button_accessible.h"
@@ -182,26 +181,24 @@ void SkinButton::ApplyMousePointer() {
 
 void SkinButton::paintEvent(QPaintEvent* event) {
     // The surface holds the finished face; the widget only shows it. On a
-    // screen at 1.5x or 2x it shows the face made for that screen. A widget
-    // that came to a screen of another scale since its latest paint makes
-    // that face here from its present look, without painting the surface
-    // again or asking for another paint.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != 1.0 && state_.IsShown && paintedRatio_ != ratio) {
-        paintedRatio_ = ratio;
-        RunTrapped([&] {
-            const ButtonLook look = LookOf(*this);
-            Surface face(surface_.Width(), surface_.Height(), surface_.BackColor());
-            const FaceOutcome outcome = PaintFaceAndIcon(face, look);
-            screenFace_ = FaceForScreen(face, look, outcome.style, ratio);
-        });
-    }
+    // screen at 1.5x or 2x it shows the face made for that screen instead,
+    // made here once after each Refresh and after a move to a screen of
+    // another scale, from the look the latest Refresh painted.
     QPainter painter(this);
-    if (ratio != 1.0 && !screenFace_.isNull() && screenFace_.devicePixelRatio() == ratio) {
-        painter.drawImage(QPointF(0, 0), screenFace_);
-    } else {
-        painter.drawImage(event->rect().topLeft(), surface_.Image(), event->rect());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0 && state_.IsShown) {
+        if (screenFace_.isNull() || screenFace_.devicePixelRatio() != ratio) {
+            RunTrapped([&] {
+                const QSize size(surface_.Width(), surface_.Height());
+                screenFace_ = FaceForScreen(LookOf(*this), size, surface_.BackColor(), ratio);
+            });
+        }
+        if (!screenFace_.isNull()) {
+            painter.drawImage(QPointF(0, 0), screenFace_);
+            return;
+        }
     }
+    painter.drawImage(event->rect().topLeft(), surface_.Image(), event->rect());
 }
 
 void SkinButton::resizeEvent(QResizeEvent*) { HandleResize(); }

@@ -196,13 +196,11 @@ private:
     AmbientProperties ambient_;
     int16_t mouse_pointer_ = 0;
     qsc::Surface surface_;
-    // On a screen at 1.5x or 2x: what the widget shows, the surface's face
-    // enlarged with the caption at the screen's resolution (null at 1x, or
-    // when the paint stopped early); and the device pixel ratio of the
-    // latest paint, so a move to a screen of another scale makes that face
-    // once in the next paint event.
+    // On a screen at 1.5x or 2x: what the widget shows, the face enlarged
+    // with the caption at the screen's resolution, for the device pixel
+    // ratio it carries; null at 1x and until the paint event after a
+    // Refresh makes it.
     QImage screenFace_;
-    qreal paintedRatio_ = 1.0;
 
     // --- Input, hover tracking and the control's own tooltip ---------------
     // (skin_button_input.cpp, skin_button_hover.cpp, skin_button_tooltip.cpp)

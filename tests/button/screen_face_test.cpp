@@ -132,7 +132,7 @@ TEST(ScreenFace, TheCaptionIsDrawnAtTheScreensResolution) {
             const ButtonLook look = DonateLook(style);
             const Surface face = FaceAndIconOf(look);
             const QImage bare = EnlargeFace(face.Image(), style, ratio);
-            const QImage shown = FaceForScreen(face, look, style, ratio);
+            const QImage shown = FaceForScreen(look, QSize(kW, kH), kCleared, ratio);
             ASSERT_EQ(shown.size(), bare.size());
             EXPECT_EQ(shown.devicePixelRatio(), ratio);
 
@@ -197,10 +197,7 @@ TEST(ScreenFaceShown, TheControlShowsTheFaceMadeForItsScreen) {
 
         QImage expected = button->DrawingSurface().Image();
         if (ratio != 1.0) {
-            const ButtonLook look = LookOf(*button);
-            Surface face(kW, kH, button->DrawingSurface().BackColor());
-            PaintFaceAndIcon(face, look);
-            expected = FaceForScreen(face, look, style, ratio);
+            expected = FaceForScreen(LookOf(*button), QSize(kW, kH), button->DrawingSurface().BackColor(), ratio);
         }
         ASSERT_GE(shown.width(), expected.width() - 1);
         ASSERT_GE(shown.height(), expected.height() - 1);

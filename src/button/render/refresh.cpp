@@ -3,7 +3,6 @@
 #include "button/render/button_look.h"
 #include "button/render/caption.h"
 #include "button/render/icon.h"
-#include "button/render/screen_face.h"
 #include "button/render/shaded_styles.h"
 #include "button/render/simple_styles.h"
 #include "button/render/skin_button_look.h"
@@ -109,8 +108,7 @@ void SkinButton::Refresh() {
     RunTrapped([&] {
         // 1. Clear; the margin of a paint that stops early is 3.
         surface_.Cls();
-        screenFace_ = QImage();
-        paintedRatio_ = devicePixelRatioF();
+        screenFace_ = QImage();  // made anew by the next paint event at 1.5x or 2x
         state_.Margin = 3;
         // 2. A control that is not shown is only cleared.
         if (state_.IsShown) {
@@ -123,13 +121,8 @@ void SkinButton::Refresh() {
             }
             // 6-8. The face, then the icon and the caption over it. Style 6
             // with no theme to draw from falls back to NonThemeStyle, and with
-            // RoundedBordersByTheme its theme's outline becomes the shape. On
-            // a screen at 1.5x or 2x the widget shows the face enlarged with
-            // the caption drawn at the screen's resolution (screen_face.h).
-            const ButtonLook look = LookOf(*this);
-            const FaceOutcome outcome = PaintFaceAndIcon(surface_, look);
-            if (paintedRatio_ != 1.0) screenFace_ = FaceForScreen(surface_, look, outcome.style, paintedRatio_);
-            PaintCaption(surface_, look);
+            // RoundedBordersByTheme its theme's outline becomes the shape.
+            const FaceOutcome outcome = PaintButtonFace(surface_, LookOf(*this));
             if (outcome.shape) SetWindowRgn(this, *outcome.shape ? &**outcome.shape : nullptr);
             props_.Style = outcome.style;
             state_.Margin = MarginForStyle(props_.Style);

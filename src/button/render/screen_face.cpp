@@ -45,8 +45,10 @@ QImage EnlargeFace(const QImage& face, int32_t paintedStyle, qreal ratio) {
     return enlarged;
 }
 
-QImage FaceForScreen(const Surface& faceAndIcon, const ButtonLook& look, int32_t paintedStyle, qreal ratio) {
-    QImage screen = EnlargeFace(faceAndIcon.Image(), paintedStyle, ratio);
+QImage FaceForScreen(const ButtonLook& look, QSize size, Color background, qreal ratio) {
+    Surface faceAndIcon(size.width(), size.height(), background);
+    const FaceOutcome outcome = PaintFaceAndIcon(faceAndIcon, look);
+    QImage screen = EnlargeFace(faceAndIcon.Image(), outcome.style, ratio);
     if (screen.isNull()) return screen;
     // A system colour is translated as the surface translates its text colour.
     const Color colour =

@@ -26,8 +26,9 @@ QSize ScreenFaceSize(QSize logical, qreal ratio);
 // painted in; the image carries the ratio as its device pixel ratio.
 QImage EnlargeFace(const QImage& face, int32_t paintedStyle, qreal ratio);
 
-// The face and icon already on the surface, enlarged, with the look's
-// caption drawn over them at the screen's resolution.
-QImage FaceForScreen(const Surface& faceAndIcon, const ButtonLook& look, int32_t paintedStyle, qreal ratio);
+// The look's face and icon painted on a surface of the given size and
+// background, enlarged, with the caption drawn over them at the screen's
+// resolution.
+QImage FaceForScreen(const ButtonLook& look, QSize size, Color background, qreal ratio);
 
 }  // namespace qsc
