@@ -10,10 +10,6 @@
 #   make style10-tables - writes the style-10 pixel tables anew; fails when they differ from the committed ones
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Rebuilds in several work trees share compiled objects through ccache (a
-# build dependency); looked for when the build is configured, after make deps
-# may have installed it.
-LAUNCHER = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps test-deps configure build build-all run test bench package clean fuzz sanitize soak stress-tests style10-tables
 
@@ -26,14 +22,17 @@ test-deps:
 	@tools/install-deps.sh run test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program (its executable, window module and clipboard keeper), not
+# the tests and tools that a configured build folder also holds.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quenvaris-screen-capture
 	./$(BUILD)/bin/quenvaris-screen-capture
 
 # The program with its tests and benchmarks. A build folder that `make run`

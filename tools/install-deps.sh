@@ -2,7 +2,8 @@
 # Installs the Debian packages of the given lists (tools/packages/NAME.txt,
 # default: run) that are missing. A quick no-op when everything is present;
 # otherwise `apt-get update` once, then one `apt-get install` of exactly the
-# missing packages (as root or via sudo).
+# missing packages (as root or via sudo; without either it says what to run
+# as root and fails).
 #   tools/install-deps.sh [LIST...]     e.g. tools/install-deps.sh run test
 set -eu
 folder="$(dirname "$0")/packages"
@@ -19,8 +20,16 @@ for list in "$@"; do
     done
 done
 [ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null; then
+    sudo="sudo"
+else
+    # Neither root nor sudo: say what to run as root instead, in one line.
+    echo "install-deps: missing packages; as root, run: apt-get install --no-install-recommends$missing" >&2
+    exit 1
+fi
 echo "Installing missing packages:$missing"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 # shellcheck disable=SC2086
