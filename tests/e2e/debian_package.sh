@@ -2,18 +2,19 @@
 # The Debian package that `cpack -G DEB` makes from this build: the program
 # alone in usr/bin, its window module, the shutter sound in its data folder,
 # a desktop entry and AppStream metainfo that validate, a manual page that
-# lists every option of --help, and Depends computed from the libraries it
-# links. Unpacked into a folder of its own, the program runs from there: it
+# lists every option of --help, Depends computed from the libraries it links
+# with what it loads at run time and the fonts it is laid out for, and
+# Recommends for the sound server and for Wayland desktops (what the program
+# really loads: debian_package_loads.sh). Unpacked into a folder of its own,
+# the program runs from there: it
 # prints its version, loads its window module for a PNG file and plays the
 # shutter sound from its data folder.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/sound.sh.inc"
-BUILD=$(cd "$QSC_BIN_DIR/.." && pwd)
+source "$(dirname "$0")/debian_package.sh.inc"
 
-cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
-    fail "cpack failed: $(tail -n 20 "$WORK/cpack.log")"
-deb=$(ls "$WORK"/package/*.deb 2>/dev/null | head -n1)
-[ -n "$deb" ] || fail "cpack made no .deb: $(tail -n 20 "$WORK/cpack.log")"
+make_package
+deb=$DEB
 
 # --- Contents --------------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$WORK/contents"
@@ -30,12 +31,31 @@ grep -q '^/usr/lib/.*quenvaris-screen-capture/quenvaris-screen-capture-window\.s
     fail "the package lacks the window module: $(grep '^/usr/lib' "$WORK/contents")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libxcb1 libcanberra0; do
-    grep -q "$library" <<<"$depends" || fail "Depends does not name $library: $depends"
-done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+# The groups of field $1, one a line, alternatives joined by "|", without
+# versions or spaces.
+relation_groups() { dpkg-deb -f "$deb" "$1" | tr -d '\n' | tr ',' '\n' | sed 's/([^)]*)//g; s/[[:space:]]//g'; }
+# Fails unless field $1 has group $2 (a package, or alternatives "a|b").
+expect_group() {
+    relation_groups "$1" | grep -qxF "$2" || fail "$1 lacks $2: $(dpkg-deb -f "$deb" "$1")"
+}
+# What the program and its window module link (dpkg-shlibdeps) ...
+for library in libqt6core6 libqt6widgets6 libxcb1 libcanberra0; do expect_group Depends "$library"; done
+# ... what they load at run time that no link shows: the SVG icons' engine
+# and picture format, the X11 platform plugin's pointer cursors ...
+for library in libqt6svg6 libxcursor1; do expect_group Depends "$library"; done
+# ... and the fonts the texts are laid out for: Arial is Liberation Sans (of
+# either version, the metrics are the same), Verdana and Qt's default font
+# DejaVu Sans.
+expect_group Depends "fonts-liberation2|fonts-liberation"
+expect_group Depends fonts-dejavu-core
+# The shutter sound through the sound server, the opener of web pages, and
+# on Wayland the native window and the captures through the desktop portal,
+# with a backend of it that takes screenshots.
+for package in libcanberra-pulse xdg-utils qt6-wayland xdg-desktop-portal; do expect_group Recommends "$package"; done
+expect_group Recommends "xdg-desktop-portal-wlr|xdg-desktop-portal-gnome|xdg-desktop-portal-kde"
 
 # --- Desktop entry, metainfo, manual page ---------------------------------------
-dpkg-deb -x "$deb" "$WORK/root"
 validation=$(desktop-file-validate "$WORK/root/usr/share/applications/quenvaris-screen-capture.desktop" 2>&1) ||
     fail "the desktop entry does not validate: $validation"
 [ -z "$validation" ] || fail "desktop-file-validate has remarks: $validation"
@@ -91,4 +111,4 @@ heard=$(loud_samples "$WORK/shutter.raw")
     fail "the unpacked program did not play its data folder's sound: $heard loud samples, expected two seconds' worth"
 [ "$(identify -format '%m %wx%h' "$WORK/area.png")" = "PNG 16x12" ] ||
     fail "the unpacked program wrote $(identify -format '%m %wx%h' "$WORK/area.png")"
-echo "ok: $(basename "$deb"), Depends: $depends; the data folder's sound heard ($heard loud samples)"
+echo "ok: $(basename "$deb"), Depends: $depends; Recommends: $recommends; the data folder's sound heard ($heard loud samples)"
