@@ -381,6 +381,10 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
         <translation>%1 wurde nicht geschrieben: es ist die symbolische Verknüpfung eines anderen Benutzers in einem geteilten Ordner, der nicht gefolgt wird.</translation>
     </message>
     <message>
+        <source>%1 was not written: it is another user&apos;s file in a shared folder, which is not replaced.</source>
+        <translation>%1 wurde nicht geschrieben: es ist die Datei eines anderen Benutzers in einem geteilten Ordner, die nicht ersetzt wird.</translation>
+    </message>
+    <message>
         <source>%1 was not written: it goes through %2, another user&apos;s symbolic link in a shared folder, which is not followed.</source>
         <translation>%1 wurde nicht geschrieben: der Pfad führt über %2, die symbolische Verknüpfung eines anderen Benutzers in einem geteilten Ordner, der nicht gefolgt wird.</translation>
     </message>

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The command line's files on a machine shared with other users, and names of
 # every kind: another user's link in a sticky shared folder is not followed
-# (the file it points at and the folder it leads to stay untouched), this
-# user's own link is; names keep the bytes given in any locale and may be
+# (the file it points at and the folder it leads to stay untouched), and
+# another user's plain file there is not replaced; this user's own link is
+# followed; names keep the bytes given in any locale and may be
 # 255 bytes long; a loop of links is refused; a target that cannot be written
 # is refused before any --delay or interactive selection; parallel captures
 # with the dated name each keep their own file.
@@ -32,6 +33,18 @@ if [ "$(id -u)" = 0 ]; then
     [ "$(cat "$WORK/home/important.txt")" = important ] || fail "another user's link overwrote important.txt"
     [ -z "$(ls -A "$WORK/theirs")" ] || fail "a picture landed in the other user's folder: $(ls -A "$WORK/theirs")"
     [ "$(ls -A "$WORK/shared" | wc -l)" = 3 ] || fail "left in the shared folder: $(ls -A "$WORK/shared")"
+
+    # A plain file another user put under the name in that folder: replaced,
+    # it would keep its owner, who could then read this user's picture.
+    echo "planted" >"$WORK/shared/planted.png"
+    chown "$OTHER_USER" "$WORK/shared/planted.png"
+    chmod 666 "$WORK/shared/planted.png"
+    run --area "$AREA" -o "$WORK/shared/planted.png"
+    expect_status "-o over another user's file in a shared folder" 1
+    grep -q "another user's file" "$WORK/err" || fail "shared/planted.png: $(cat "$WORK/err")"
+    [ "$(cat "$WORK/shared/planted.png")" = planted ] || fail "another user's file in the shared folder was replaced"
+    [ "$(stat -c %u "$WORK/shared/planted.png")" = "$OTHER_USER" ] || fail "the planted file changed its owner"
+    [ "$(ls -A "$WORK/shared" | wc -l)" = 4 ] || fail "left in the shared folder: $(ls -A "$WORK/shared")"
 
     ln -s "$WORK/home/mine.bmp" "$WORK/shared/mine.bmp"
     run --area "$AREA" -o "$WORK/shared/mine.bmp"
@@ -84,7 +97,7 @@ mkfifo "$WORK/pipe.bmp"
 mkdir "$WORK/folder.bmp"
 unwritable=("$WORK/pipe.bmp" /dev/null "$WORK/folder.bmp" "$WORK/missing/shot.bmp" "$WORK/loop-a.bmp")
 if [ "$(id -u)" = 0 ]; then
-    unwritable+=("$WORK/shared/shot.bmp")
+    unwritable+=("$WORK/shared/shot.bmp" "$WORK/shared/planted.png")
     mkdir "$WORK/read-only"
     if mount -t tmpfs -o ro,size=64k tmpfs "$WORK/read-only" 2>/dev/null; then
         unwritable+=("$WORK/read-only/shot.bmp")

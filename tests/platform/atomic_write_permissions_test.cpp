@@ -1,7 +1,8 @@
 // Who may read a saved file, and whose it is: the new contents are this
 // user's alone until they are complete; a replaced file keeps its owner and
 // group (where this user may set them) and its permissions, except the bits
-// that make a program run as someone else.
+// that make a program run as someone else; in a shared sticky folder another
+// user's file is not replaced, so it cannot hand this user's picture over.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,6 +23,7 @@ namespace {
 using test::WriteRaw;
 
 constexpr uid_t kNobody = 65534;
+constexpr uid_t kFolderOwner = 4321;
 
 struct stat StatOf(const QString& path) {
     struct stat info {};
@@ -119,6 +121,72 @@ TEST(AtomicWritePermissions, AGroupThatCannotBeKeptGetsNoMoreThanOthers) {
     EXPECT_EQ(after.st_uid, kNobody);
     EXPECT_EQ(after.st_gid, kNobody);
     EXPECT_EQ(after.st_mode & 07777, 0644u);
+}
+
+// A file planted under the target's name in /tmp by another user would,
+// replaced, keep that user as its owner, who could then read the picture:
+// the writer follows the rule the kernel applies with
+// fs.protected_regular=1, whatever the machine's setting. In a folder that is
+// sticky and writable by everyone, a file owned by neither this user nor the
+// folder's owner is not replaced; a dated name takes the next free number
+// instead, leaving the file alone.
+TEST(AtomicWritePermissions, AnotherUsersFileInASharedStickyFolderIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give files to other users";
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t fileOwner;
+        WhenNameTaken whenTaken;
+        bool replaced;
+    } cases[] = {
+        {"another user's file, sticky shared folder", 01777, 0, kNobody, WhenNameTaken::Replace, false},
+        {"another user's file, sticky shared folder of a third", 01777, kFolderOwner, kNobody,
+         WhenNameTaken::Replace, false},
+        {"the folder owner's file, sticky shared folder", 01777, kFolderOwner, kFolderOwner, WhenNameTaken::Replace,
+         true},
+        {"this user's file, sticky shared folder of another", 01777, kFolderOwner, 0, WhenNameTaken::Replace, true},
+        {"another user's file, shared folder without sticky bit", 0777, 0, kNobody, WhenNameTaken::Replace, true},
+        {"another user's file, sticky folder only its owner writes", 01755, 0, kNobody, WhenNameTaken::Replace, true},
+        {"another user's file under a dated name: the next number", 01777, 0, kNobody, WhenNameTaken::Number, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir base;
+        const QString shared = base.filePath(QStringLiteral("shared%1").arg(n++));
+        ASSERT_TRUE(QDir().mkdir(shared));
+        const QString path = shared + QStringLiteral("/shot.png");
+        WriteRaw(path, "planted");
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(chown(native.constData(), c.fileOwner, c.fileOwner), 0);
+        ASSERT_EQ(chmod(native.constData(), 0666), 0);
+        ASSERT_EQ(chown(QFile::encodeName(shared).constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+
+        const QString checked = CheckFileCanBeWritten(path, c.whenTaken);
+        const QString error = WriteFileAtomically(path, "picture", c.whenTaken);
+        EXPECT_EQ(checked, error) << "the early check and the write agree";
+        const struct stat after = StatOf(path);
+        if (c.replaced) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(test::ReadAll(path), QByteArray("picture"));
+            EXPECT_EQ(after.st_uid, c.fileOwner) << "a replaced file keeps its owner";
+        } else if (c.whenTaken == WhenNameTaken::Number) {
+            EXPECT_EQ(error, QString());
+            EXPECT_EQ(test::ReadAll(path), QByteArray("planted"));
+            EXPECT_EQ(after.st_uid, c.fileOwner);
+            const QString numbered = shared + QStringLiteral("/shot-2.png");
+            EXPECT_EQ(test::ReadAll(numbered), QByteArray("picture"));
+            EXPECT_EQ(StatOf(numbered).st_uid, 0u) << "the picture is this user's";
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("another user's file"))) << error.toStdString();
+            EXPECT_EQ(test::ReadAll(path), QByteArray("planted"));
+            EXPECT_EQ(after.st_uid, c.fileOwner);
+            EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1)
+                << "nothing is left in the shared folder";
+        }
+    }
 }
 
 }  // namespace

@@ -163,10 +163,22 @@ CheckedTarget Check(const QString& path, WhenNameTaken whenTaken) {
     const int folder = target.folder.Get();
     checked.exists = fstatat(folder, target.name.constData(), &checked.existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (checked.exists && whenTaken == WhenNameTaken::Replace) {
+        struct stat folderInfo {};
         // A device or a pipe is never swapped for a plain file, and a file
-        // made read-only stays as it is.
+        // made read-only stays as it is. Another user's file in a shared
+        // sticky folder is not replaced either (the rule the kernel applies
+        // with fs.protected_regular=1): the new file would keep its owner,
+        // who put it there to read this user's picture.
         if (!S_ISREG(checked.existing.st_mode))
             checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 is not a plain file.").arg(path);
+        else if (fstat(folder, &folderInfo) != 0)
+            checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 cannot be written: %2")
+                                .arg(path, SystemErrorText(errno));
+        else if (!OwnerTrustedIn(checked.existing.st_uid, folderInfo))
+            checked.error = QCoreApplication::translate("qsc::FileWriter",
+                                                        "%1 was not written: it is another user's file in a shared "
+                                                        "folder, which is not replaced.")
+                                .arg(path);
         else if (faccessat(folder, target.name.constData(), W_OK, AT_EACCESS) != 0)
             checked.error = QCoreApplication::translate("qsc::FileWriter", "%1 cannot be replaced: %2")
                                 .arg(path, SystemErrorText(errno));

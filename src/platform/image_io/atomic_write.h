@@ -30,7 +30,8 @@ enum class WhenNameTaken {
 // set-group-id and sticky; Ctrl+C, SIGTERM and SIGHUP during the write leave
 // no file behind; a symbolic link is followed only where the system's rule
 // for shared folders lets this user follow it (write_target.cpp), and then
-// the file it names is replaced and the link kept.
+// the file it names is replaced and the link kept; by the same rule, another
+// user's file in a shared sticky folder is not replaced.
 // The path is a file name as native_file_name.h holds it.
 QString WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContents,
                             WhenNameTaken whenTaken = WhenNameTaken::Replace);

@@ -37,12 +37,6 @@ FileDescriptor OpenFolder(int at, const char* name) {
     return FileDescriptor(openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// True when this user may follow the link lying in the folder.
-bool MayFollow(const struct stat& link, const struct stat& folder) {
-    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
-}
-
 QByteArray ReadLink(int folder, const QByteArray& name) {
     QByteArray target(256, Qt::Uninitialized);
     for (;;) {
@@ -61,6 +55,11 @@ WriteTarget Failure(int error, QByteArray refusedLink = QByteArray()) {
 }
 
 }  // namespace
+
+bool OwnerTrustedIn(uid_t owner, const struct stat& folder) {
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || owner == geteuid() || owner == folder.st_uid;
+}
 
 WriteTarget FindWriteTarget(const QByteArray& path) {
     if (path.isEmpty()) return Failure(ENOENT);
@@ -88,7 +87,7 @@ WriteTarget FindWriteTarget(const QByteArray& path) {
         if (S_ISLNK(info.st_mode)) {
             struct stat folderInfo {};
             if (fstat(folder.Get(), &folderInfo) != 0) return Failure(errno);
-            if (!MayFollow(info, folderInfo)) return Failure(EACCES, folderPath + part);
+            if (!OwnerTrustedIn(info.st_uid, folderInfo)) return Failure(EACCES, folderPath + part);
             if (++links > kMostLinks) return Failure(ELOOP);
             const QByteArray target = ReadLink(folder.Get(), part);
             if (target.isEmpty()) return Failure(errno != 0 ? errno : ENOENT);

@@ -4,6 +4,8 @@
 // folders lets this user follow them (see write_target.cpp).
 #include <QByteArray>
 
+#include <sys/stat.h>
+
 #include "platform/image_io/file_descriptor.h"
 
 namespace qsc {
@@ -19,5 +21,12 @@ struct WriteTarget {
 
 // The target of a path; a relative path starts in the current folder.
 WriteTarget FindWriteTarget(const QByteArray& path);
+
+// The rule the kernel applies to links with fs.protected_symlinks=1 and to
+// plain files with fs.protected_regular=1: in a folder that is sticky and
+// writable by everyone (/tmp), only an entry owned by this user or by the
+// folder's owner is trusted, whoever else may have put it there. True
+// anywhere else.
+bool OwnerTrustedIn(uid_t owner, const struct stat& folder);
 
 }  // namespace qsc
