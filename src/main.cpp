@@ -5,8 +5,12 @@
 #include "app/command_line/command_line_capture.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/window_module.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything opens a descriptor: a stream the caller closed must not
+    // hand its number to the X connection or any other file.
+    qsc::OpenClosedStandardStreams();
     // Arguments ask for a capture (or help) without the main window.
     if (qsc::HasCommandLine(argc, argv)) return qsc::RunCommandLine(argc, argv);
     return qsc::RunWindowProgram(argc, argv);

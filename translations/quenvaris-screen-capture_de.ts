@@ -122,6 +122,10 @@
         <translation>die Standardausgabe ist ein Terminal; leiten Sie das Bild in eine Datei oder eine Pipe</translation>
     </message>
     <message>
+        <source>standard output is closed; send the picture to a file or a pipe</source>
+        <translation>die Standardausgabe ist geschlossen; leiten Sie das Bild in eine Datei oder eine Pipe</translation>
+    </message>
+    <message>
         <source>no display found: there is no screen to capture</source>
         <translation>keine Anzeige gefunden: es gibt keinen Bildschirm zum Aufnehmen</translation>
     </message>

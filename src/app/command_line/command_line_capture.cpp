@@ -39,6 +39,7 @@
 #include "platform/session_kind.h"
 #include "platform/sound/sound_player.h"
 #include "platform/sound/wave_duration.h"
+#include "platform/standard_streams.h"
 
 #ifndef QSC_VERSION
 #error "QSC_VERSION (the build's version) must be defined"
@@ -135,6 +136,11 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         return Fail(ExitStatus::BadArguments,
                     CommandLineText(QT_TRANSLATE_NOOP(
                         "qsc::CommandLine", "standard output is a terminal; send the picture to a file or a pipe")));
+    // A standard output the caller closed holds /dev/null, unwritable (main.cpp).
+    if (IsStandardOutput(request.output) && !StandardOutputWritable())
+        return Fail(ExitStatus::BadArguments,
+                    CommandLineText(QT_TRANSLATE_NOOP(
+                        "qsc::CommandLine", "standard output is closed; send the picture to a file or a pipe")));
     // A dated name tells when the picture was taken, and never replaces a
     // file; its folder is checked now, the name itself is taken when the
     // picture is. In the current folder it is a relative name, since that
