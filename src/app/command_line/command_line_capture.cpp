@@ -49,12 +49,37 @@ namespace qsc {
 
 namespace {
 
-// The longest the shutter sound may hold the process, and what the sound
-// server takes to start playing.
-constexpr std::chrono::milliseconds kLongestShutterSound{3000};
+// The longest the process stays after the picture is written, for the
+// shutter sound to play to its end, whatever the sound server does; and what
+// the server takes to start playing.
+constexpr std::chrono::milliseconds kLongestStayForSound{800};
 constexpr std::chrono::milliseconds kSoundLatency{150};
 
 int Status(ExitStatus status) { return static_cast<int>(status); }
+
+// Stays until the shutter sound has played, since exiting would cut it off:
+// once the sound server has it, it plays for the file's length (the
+// desktop's event sound, played when the file is missing, is allowed a
+// second), plus the server's latency. Never longer than kLongestStayForSound.
+void LetShutterSoundEnd(SoundPlayer& sound, const std::string& file) {
+    const auto latest = std::chrono::steady_clock::now() + kLongestStayForSound;
+    const auto handedOver = sound.WaitUntilHandedOver(latest);
+    if (!handedOver) return;
+    std::this_thread::sleep_until(
+        std::min(latest, *handedOver + WaveDuration(file).value_or(std::chrono::seconds(1)) + kSoundLatency));
+}
+
+// Returns the run's exit status. A player whose thread still waits for a
+// sound server that does not answer leaves that thread inside the sound
+// library, and the process's exit handlers would tear the libraries down
+// under it: the process then ends here, its output flushed.
+int Finish(int status, const std::unique_ptr<SoundPlayer>& sound) {
+    if (sound && sound->Busy()) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    return status;
+}
 
 int Fail(ExitStatus status, const QString& message) {
     // A file name in the message keeps the bytes it was given.
@@ -210,23 +235,16 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
 
     if (request.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(request.delaySeconds));
 
-    // The sound plays while the file is written; the process then waits for
-    // its end, since exiting would cut it off.
+    // The sound plays while the picture is taken and written: starting it
+    // hands it to the player's thread, and the capture goes on at once,
+    // whatever the sound server does.
     std::unique_ptr<SoundPlayer> sound;
-    std::chrono::steady_clock::time_point soundEnds;
-    const std::function<void()> playShutterSound = [&sound, &soundEnds, &request] {
+    std::string soundFile;
+    const std::function<void()> playShutterSound = [&sound, &soundFile, &request] {
         if (!request.sound) return;
-        const std::string file = ShutterSoundFile().toStdString();
+        soundFile = ShutterSoundFile().toStdString();
         sound = std::make_unique<SoundPlayer>();
-        sound->PlayFileAsync(file);
-        // Once the sound server has it, it plays for the file's length (the
-        // desktop's event sound, played when the file is missing, is allowed
-        // a second), plus the server's latency.
-        sound->WaitUntilIdle();
-        soundEnds = std::chrono::steady_clock::now() +
-                    std::min<std::chrono::milliseconds>(WaveDuration(file).value_or(std::chrono::seconds(1)),
-                                                        kLongestShutterSound) +
-                    kSoundLatency;
+        sound->PlayFileAsync(soundFile);
     };
     QString error;
     if (!throughPortal && request.mode == CaptureMode::Desktop && !request.toClipboard &&
@@ -239,14 +257,14 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     } else {
         const Capture capture = throughPortal ? windowParts.captureFromPortal(request, playShutterSound)
                                               : CaptureOnce(request, monitor, windowParts, playShutterSound);
-        if (capture.status != ExitStatus::Success) return Fail(capture.status, capture.error);
+        if (capture.status != ExitStatus::Success) return Finish(Fail(capture.status, capture.error), sound);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
         if (writesFile) error = windowParts.writeCapture(capture.picture, target(), whenTaken);
         if (error.isEmpty() && request.toClipboard) error = PutOnClipboard(capture.picture);
     }
-    if (sound) std::this_thread::sleep_until(soundEnds);
-    if (!error.isEmpty()) return Fail(ExitStatus::Failed, error);
-    return Status(ExitStatus::Success);
+    if (sound) LetShutterSoundEnd(*sound, soundFile);
+    if (!error.isEmpty()) return Finish(Fail(ExitStatus::Failed, error), sound);
+    return Finish(Status(ExitStatus::Success), sound);
 }
 
 int RunCommandLine(int argc, char** argv) {
