@@ -5,13 +5,14 @@
 #   make test-deps - the same with the packages only the tests, benchmarks and long runs need
 #   make bench - build and run the benchmarks on the current $DISPLAY (docs/performance.md)
 #   make package - a Debian package (.deb) in the build folder (docs/installing.md)
+#   make package-check - that package installed into a clean Debian 12 root and run there (docs/installing.md#make-package-check)
 #   make fuzz / make sanitize / make soak - long runs, not part of make test (docs/hardening.md)
 #   make stress-tests - the X11 tests 20 times in a row beside two CPU hogs (docs/testing.md#make-stress-tests)
 #   make style10-tables - writes the style-10 pixel tables anew; fails when they differ from the committed ones
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build build-all run test bench package clean fuzz sanitize soak stress-tests style10-tables
+.PHONY: all deps test-deps configure build build-all run test bench package package-check clean fuzz sanitize soak stress-tests style10-tables
 
 all: build
 
@@ -50,6 +51,11 @@ bench: build-all
 
 package: build-all
 	cd $(BUILD) && cpack -G DEB
+
+# A long run, not part of make test: the package on a fresh system, with
+# its Depends alone (debootstrap, as root).
+package-check: package
+	tools/package-check.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

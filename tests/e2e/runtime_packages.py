@@ -13,15 +13,16 @@ Depends and Pre-Depends (for an alternative "a | b", every one of them that
 is installed; a virtual package, every installed package that provides it).
 
   runtime_packages.py --deb FILE [--maps FILE]... [--ld-debug FILE]...
-                      [--own-prefix DIR] [--admindir DIR]
+                      [--own-prefix DIR] [--root DIR]
                       [--recommended PACKAGE]... [--extra PACKAGE]...
 
 --maps names a copy of /proc/PID/maps of a running process; --ld-debug a log
 that the dynamic loader wrote with LD_DEBUG=libs,files (for processes that
 end too soon to read their maps). Objects below --own-prefix (where the .deb
 was unpacked), or owned by the .deb's own package (where it is installed),
-are the program's own. --admindir reads another root's dpkg database (a
-chroot's). --recommended names a package that the program loads when it is
+are the program's own. --root names the root the program ran in (a
+chroot): its dpkg database is read, and the paths of its files that a look
+from outside gives (in /proc/PID/maps) are taken as seen inside. --recommended names a package that the program loads when it is
 there and does without otherwise: it must be in the .deb's Recommends, and
 what it brings counts. --extra names a package that Qt takes up whenever a
 machine has it, which the program needs not: what it brings counts where it
@@ -144,7 +145,7 @@ def main():
     parser.add_argument("--maps", action="append", default=[])
     parser.add_argument("--ld-debug", action="append", default=[])
     parser.add_argument("--own-prefix")
-    parser.add_argument("--admindir")
+    parser.add_argument("--root")
     parser.add_argument("--recommended", action="append", default=[])
     parser.add_argument("--extra", action="append", default=[])
     args = parser.parse_args()
@@ -163,13 +164,17 @@ def main():
         loaded |= loaded_from_maps(path)
     for path in args.ld_debug:
         loaded |= loaded_from_ld_debug(path)
+    if args.root:
+        root = os.path.normpath(args.root)
+        loaded = {path[len(root):] if path.startswith(root + "/") else path for path in loaded}
+    admindir = os.path.join(args.root, "var/lib/dpkg") if args.root else None
     objects = {path for path in loaded if SHARED_OBJECT.search(path)}
     if not objects:
         problems.append("no shared object was seen loaded: nothing to check")
     own_prefix = os.path.normpath(args.own_prefix) + "/" if args.own_prefix else None
     foreign = {path for path in objects if not (own_prefix and path.startswith(own_prefix))}
 
-    installed = Installed(args.admindir)
+    installed = Installed(admindir)
     allowed = installed.closure(depends)
     for group in (group for group in depends if not installed.satisfying(group)):
         problems.append(f"Depends '{' | '.join(group)}' is not installed here: the package would not install")
@@ -181,7 +186,7 @@ def main():
         if name in installed.providers:
             allowed |= installed.closure([[name]])
 
-    held = owners(foreign, args.admindir)
+    held = owners(foreign, admindir)
     used = set()
     for path in sorted(foreign):
         package = held.get(path)
