@@ -12,7 +12,7 @@ source "$(dirname "$0")/pictures.sh.inc"
 # windows keep theirs.
 cat >"$WORK/german-program" <<SCRIPT
 #!/bin/sh
-LANGUAGE=de LANG=de_DE.UTF-8 exec "$PROGRAM" "\$@"
+LC_ALL=de_DE.UTF-8 LANGUAGE=de LANG=de_DE.UTF-8 exec "$PROGRAM" "\$@"
 SCRIPT
 chmod +x "$WORK/german-program"
 start_program "$WORK/german-program"

@@ -4,6 +4,9 @@
 # screen number the live server does not have, and all of these with xcb
 # asked for explicitly.
 set -u
+# The program's English texts, whatever the caller's locale.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 program="$QSC_BIN_DIR/quenvaris-screen-capture"
 live_display=$(sed -n 's/^DISPLAY=//p' "$QSC_X11_ENV")
 [ -n "$live_display" ] || { echo "no live display in $QSC_X11_ENV"; exit 1; }

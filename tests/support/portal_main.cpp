@@ -9,8 +9,10 @@
 
 #include "platform/screen/qt_window_system.h"
 #include "support/private_bus.h"
+#include "support/test_locale.h"
 
 int main(int argc, char** argv) {
+    qsc::test::UseTestLocale();
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

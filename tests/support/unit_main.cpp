@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include "platform/screen/qt_window_system.h"
+#include "support/test_locale.h"
 
 int main(int argc, char** argv) {
+    qsc::test::UseTestLocale();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

@@ -10,8 +10,10 @@
 
 #include "platform/screen/qt_window_system.h"
 #include "support/x11_env.h"
+#include "support/test_locale.h"
 
 int main(int argc, char** argv) {
+    qsc::test::UseTestLocale();
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     const char* envFile = std::getenv("QSC_X11_ENV");

@@ -11,6 +11,8 @@
 set -euo pipefail
 # shellcheck disable=SC1090
 set -a; . "$QSC_SESSION_ENV"; set +a
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 PROGRAM=$QSC_BIN_DIR/quenvaris-screen-capture
 SESSION_SCRIPT=$(realpath "$(dirname "$0")/../support/wayland-session.sh")
 WORK=$(mktemp -d)

@@ -3,6 +3,9 @@
 # dialogs crash, the program says so in one line and exits with status 2.
 set -u
 set -a; . "$QSC_X11_ENV"; set +a
+# The program's English texts, whatever the caller's locale.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 program="$QSC_BIN_DIR/quenvaris-screen-capture"
 out=$(timeout 20 "$program" 2>&1)
 status=$?
