@@ -4,7 +4,7 @@
 # manager and a PulseAudio server with a null sink. Writes DIR/env with the
 # variables a test needs (DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER, ...).
 #
-#   x11-session.sh start DIR [--screen WxHxD] [--no-wm] [--no-sound]
+#   x11-session.sh start DIR [--screen WxHxD] [--no-wm] [--stock-wm-config] [--no-sound]
 #   x11-session.sh stop DIR
 set -u
 action=$1
@@ -27,11 +27,13 @@ fi
 
 screen=1280x800x24
 wm=1
+stock_wm_config=0
 sound=1
 while [ $# -gt 0 ]; do
     case $1 in
         --screen) screen=$2; shift ;;
         --no-wm) wm=0 ;;
+        --stock-wm-config) stock_wm_config=1 ;;
         --no-sound) sound=0 ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
@@ -85,10 +87,21 @@ fi
 if [ $wm = 1 ]; then
     # openbox's own configuration, less its global Print and Alt+Print keys
     # (they start another screenshot tool): in a desktop the user binds them,
-    # and the tests press them on the program's window.
-    sed -e '/<keybind key="Print">/,/<\/keybind>/d' -e '/<keybind key="A-Print">/,/<\/keybind>/d' \
-        /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
-    setsid openbox --sm-disable --config-file "$dir/openbox-rc.xml" >"$dir/openbox.log" 2>&1 </dev/null &
+    # and the tests press them on the program's window. With
+    # --stock-wm-config it runs the distribution's file unchanged, as a fresh
+    # desktop has it, Print and Alt+Print bound to that tool included.
+    # openbox changes to its home folder at start, and the programs its
+    # bindings start run there: its home is DIR/wm, so whatever they write
+    # stays in the session's folder, where a test can look for it.
+    mkdir -p "$dir/wm"
+    if [ $stock_wm_config = 1 ]; then
+        cp /etc/xdg/openbox/rc.xml "$dir/openbox-rc.xml"
+    else
+        sed -e '/<keybind key="Print">/,/<\/keybind>/d' -e '/<keybind key="A-Print">/,/<\/keybind>/d' \
+            /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
+    fi
+    HOME=$dir/wm setsid openbox --sm-disable --config-file "$dir/openbox-rc.xml" \
+        >"$dir/openbox.log" 2>&1 </dev/null &
     echo $! >>"$dir/pids"
     # openbox is ready once it owns the window-manager selection (it can
     # take seconds on a busy machine); without it every test would fail
