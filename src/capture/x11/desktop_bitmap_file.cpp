@@ -23,30 +23,47 @@ constexpr int kPaletteEntries = 256;
 using BandWriter = bool (*)(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel,
                             const Palette& palette, const PixelBandReader& readBand, const NextPixelBand& nextBand);
 
-QString SaveWindowAreaFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
-                           WhenNameTaken whenTaken, BandWriter write) {
-    if (width <= 0 || height <= 0) return QCoreApplication::translate("qsc::Capture", "There is no screen to capture.");
+QString NoScreenText() { return QCoreApplication::translate("qsc::Capture", "There is no screen to capture."); }
+
+// Writes the window's strips onto the device in the order the format keeps
+// them; `unread` tells a strip that came without pixels (a failed grab)
+// from a write the device refused.
+bool WriteStrips(WindowPixelSource& window, int32_t width, int32_t height, QIODevice& device, BandWriter write,
+                 bool& unread) {
     const bool palettePath = window.IsPaletteDevice() && window.PaletteSize() == kPaletteEntries;
     const Palette palette = palettePath ? window.SystemPalette() : Palette();
-    bool unread = false;  // a strip came without its pixels: the grab failed
-    const QString error = WriteFileAtomically(path, [&](QIODevice& file) {
-        return write(
-            file, width, height, palettePath ? 8 : 32, palette,
-            [&](int32_t top, int32_t count) -> std::optional<PixelBand> {
-                // Each strip lets go of the previous one's memory (a
-                // shared-memory segment the display hands out again).
-                auto strip = std::make_shared<Bitmap>(window.CopyArea(false, 0, top, width, count, palettePath));
-                if (strip->width != width || strip->height != count) {
-                    unread = true;
-                    return std::nullopt;
-                }
-                return PixelBand{strip->bits.data(), strip->bytesPerLine, strip};
-            },
-            // The screen reads the next strip while this one is written.
-            [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
-    }, whenTaken);
+    return write(
+        device, width, height, palettePath ? 8 : 32, palette,
+        [&](int32_t top, int32_t count) -> std::optional<PixelBand> {
+            // Each strip lets go of the previous one's memory (a
+            // shared-memory segment the display hands out again).
+            auto strip = std::make_shared<Bitmap>(window.CopyArea(false, 0, top, width, count, palettePath));
+            if (strip->width != width || strip->height != count) {
+                unread = true;
+                return std::nullopt;
+            }
+            return PixelBand{strip->bits.data(), strip->bytesPerLine, strip};
+        },
+        // The screen reads the next strip while this one is written.
+        [&](int32_t top, int32_t count) { window.PrepareArea(false, 0, top, width, count, palettePath); });
+}
+
+QString SaveWindowAreaFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
+                           WhenNameTaken whenTaken, BandWriter write) {
+    if (width <= 0 || height <= 0) return NoScreenText();
+    bool unread = false;
+    const QString error = WriteFileAtomically(
+        path, [&](QIODevice& file) { return WriteStrips(window, width, height, file, write, unread); }, whenTaken);
     // The file was left as it was; what failed was the grab, not the write.
     return unread ? GrabFailureText() : error;
+}
+
+StripsWritten WriteWindowAreaOnDevice(WindowPixelSource& window, int32_t width, int32_t height, QIODevice& device,
+                                      BandWriter write) {
+    if (width <= 0 || height <= 0) return StripsWritten{false, NoScreenText()};
+    bool unread = false;
+    const bool written = WriteStrips(window, width, height, device, write, unread);
+    return StripsWritten{written, unread ? GrabFailureText() : QString()};
 }
 
 QString SaveDesktopFile(const QString& path, WhenNameTaken whenTaken, BandWriter write) {
@@ -70,6 +87,14 @@ QString SaveWindowAreaBitmapFile(WindowPixelSource& window, int32_t width, int32
 QString SaveWindowAreaPngFile(WindowPixelSource& window, int32_t width, int32_t height, const QString& path,
                               WhenNameTaken whenTaken) {
     return SaveWindowAreaFile(window, width, height, path, whenTaken, WritePng);
+}
+
+StripsWritten WriteWindowAreaBitmap(WindowPixelSource& window, int32_t width, int32_t height, QIODevice& device) {
+    return WriteWindowAreaOnDevice(window, width, height, device, WriteBmp);
+}
+
+StripsWritten WriteWindowAreaPng(WindowPixelSource& window, int32_t width, int32_t height, QIODevice& device) {
+    return WriteWindowAreaOnDevice(window, width, height, device, WritePng);
 }
 
 QString SaveDesktopBitmapFile(const QString& path, WhenNameTaken whenTaken) {

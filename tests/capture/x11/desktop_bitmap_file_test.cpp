@@ -3,7 +3,9 @@
 // colours, whatever the height against the strips; bitmap strips asked for
 // from the bottom up, PNG strips from the top down, each row once, each strip
 // announced to the window before the one before it is written; a failed
-// strip leaves an existing file as it was.
+// strip leaves an existing file as it was. Onto a device that cannot seek
+// (standard output) the same bytes go in order, and a failed strip is told
+// from a refused write.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "capture/x11/capture_windows.h"
 #include "capture/x11/desktop_bitmap_file.h"
@@ -192,6 +195,84 @@ TEST(StripFileFailure, AStripThatCannotBeReadLeavesTheOldFile) {
         EXPECT_NE(format.save(window, 0, 10, path, WhenNameTaken::Replace), QString()) << "nothing to capture";
         EXPECT_EQ(ReadAll(path), QByteArray("old picture"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no partial file is left";
+    }
+}
+
+// A device that cannot seek, as standard output or a pipe: it keeps what is
+// written, and refuses writes past `room` bytes.
+class SequentialSink : public QIODevice {
+public:
+    explicit SequentialSink(qint64 room = std::numeric_limits<qint64>::max()) : room_(room) {
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    QByteArray bytes;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (bytes.size() + size > room_) return -1;
+        bytes.append(data, size);
+        return size;
+    }
+
+private:
+    qint64 room_;
+};
+
+using SaveAreaOnDevice = StripsWritten (*)(WindowPixelSource&, int32_t, int32_t, QIODevice&);
+
+// Onto a device the strips go in the file's own order: the bytes are the
+// file's. A strip that cannot be read is a failed grab; a device that
+// refuses a write is not.
+TEST(StripDevice, GetsTheFilesBytesInOrder) {
+    const struct {
+        const char* name;
+        SaveArea save;
+        SaveAreaOnDevice write;
+        bool palette;
+        int32_t width;
+        int stripsAndSome;  // the height, in the longer of the two formats' strips
+    } cases[] = {
+        {"desktop.bmp", SaveWindowAreaBitmapFile, WriteWindowAreaBitmap, false, 1203, 2},
+        {"palette.bmp", SaveWindowAreaBitmapFile, WriteWindowAreaBitmap, true, 37, 3},
+        {"desktop.png", SaveWindowAreaPngFile, WriteWindowAreaPng, false, 1203, 2},
+        {"palette.png", SaveWindowAreaPngFile, WriteWindowAreaPng, true, 37, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t height =
+            c.stripsAndSome * std::max(BmpBandRows(c.width, c.palette ? 8 : 32), PngBandRows(c.width, c.palette ? 8 : 32)) + 5;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.name);
+        PatternWindow window;
+        window.palette = c.palette;
+        ASSERT_EQ(c.save(window, c.width, height, path, WhenNameTaken::Replace), QString());
+        SequentialSink sink;
+        const StripsWritten written = c.write(window, c.width, height, sink);
+        EXPECT_TRUE(written.written);
+        EXPECT_EQ(written.captureProblem, QString());
+        EXPECT_TRUE(sink.bytes == ReadAll(path)) << sink.bytes.size() << " bytes, the file " << ReadAll(path).size();
+
+        PatternWindow failing;
+        failing.palette = c.palette;
+        failing.failFromSecondStrip = true;
+        SequentialSink afterGrab;
+        const StripsWritten grabFailed = c.write(failing, c.width, height, afterGrab);
+        EXPECT_FALSE(grabFailed.written);
+        EXPECT_TRUE(grabFailed.captureProblem.contains(QStringLiteral("nothing was captured")))
+            << grabFailed.captureProblem.toStdString();
+
+        SequentialSink full(1000);
+        const StripsWritten refused = c.write(window, c.width, height, full);
+        EXPECT_FALSE(refused.written);
+        EXPECT_EQ(refused.captureProblem, QString()) << "the device is to blame, not the grab";
+
+        SequentialSink nothing;
+        const StripsWritten noScreen = c.write(window, 0, height, nothing);
+        EXPECT_FALSE(noScreen.written);
+        EXPECT_NE(noScreen.captureProblem, QString());
+        EXPECT_TRUE(nothing.bytes.isEmpty());
     }
 }
 
