@@ -1,27 +1,28 @@
 // quenvaris-screen-capture-clipboard TYPE: holds the X11 clipboard with the
 // bytes of standard input, offered as TYPE, until another program takes the
-// clipboard. It says "ready" (or why it cannot) on standard output, then
+// clipboard. It says "ready" (or that a newer capture of ours took the
+// clipboard in the same moment, or why it cannot) on standard output, then
 // closes it, so that the command line that started it can return at once.
+// A sealed contents file on standard input (what the command line hands
+// over) is served from its own pages, never copied.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <optional>
 
+#include "platform/clipboard/clipboard_contents.h"
+#include "platform/clipboard/keeper_answers.h"
 #include "platform/clipboard/selection_owner.h"
 
 namespace {
 
-bool ReadAll(int fd, std::vector<uint8_t>& bytes) {
-    uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+// Puts /dev/null in the descriptor's place.
+void Detach(int fd, int flags) {
+    const int nothing = open("/dev/null", flags);
+    if (nothing < 0) return;
+    dup2(nothing, fd);
+    close(nothing);
 }
 
 }  // namespace
@@ -31,26 +32,24 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s TYPE <CONTENTS\n", argv[0]);
         return 2;
     }
-    std::vector<uint8_t> bytes;
-    if (!ReadAll(STDIN_FILENO, bytes) || bytes.empty()) {
+    const std::optional<qsc::ClipboardContents> contents = qsc::ClipboardContents::Read(STDIN_FILENO);
+    if (!contents || contents->Bytes().empty()) {
         std::puts("nothing to put on the clipboard");
         return 1;
     }
-    // Like any background process, it keeps no folder in use.
+    // What it serves is held now; like any background process, it keeps no
+    // file or folder of the caller's in use.
+    Detach(STDIN_FILENO, O_RDONLY);
     if (chdir("/") != 0) return 1;
-    qsc::SelectionOwner owner(argv[1], std::move(bytes));
-    if (!owner.Owns()) {
+    qsc::SelectionOwner owner(argv[1], contents->Bytes());
+    if (!owner.Owns() && !owner.Replaced()) {
         std::puts(owner.Error().c_str());
         return 1;
     }
-    std::puts("ready");
+    std::puts(owner.Replaced() ? qsc::kKeeperReplaced : qsc::kKeeperReady);
     std::fflush(stdout);
     // The caller reads our standard output to its end: let it go on now.
-    const int nothing = open("/dev/null", O_WRONLY);
-    if (nothing >= 0) {
-        dup2(nothing, STDOUT_FILENO);
-        close(nothing);
-    }
+    Detach(STDOUT_FILENO, O_WRONLY);
     owner.Serve();
     return 0;
 }

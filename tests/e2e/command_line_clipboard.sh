@@ -4,34 +4,13 @@
 # screen of noise, larger than one piece of a transfer, so it goes in
 # pieces), the program returns at once (a script's $(...) does not wait for
 # the clipboard), the picture stays after it returned, no file is written
-# unless -o names one, and the keeper goes once another program copies.
+# unless -o names one, captures run side by side all succeed and leave one
+# of their pictures, and the keeper goes once another program copies.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/command_line.sh.inc"
+source "$(dirname "$0")/clipboard.sh.inc"
 
 W=$SCREEN_W H=$SCREEN_H
-
-# The clipboard keepers serving this display (other displays may have theirs).
-keepers() {
-    local pid
-    for pid in $(pgrep -f quenvaris-screen-capture-clipboard); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
-    done
-    return 0
-}
-# The clipboard's image/png into $1.
-read_clipboard() {
-    xclip -selection clipboard -t image/png -o >"$1" 2>"$WORK/xclip.err" ||
-        fail "reading the clipboard: $(cat "$WORK/xclip.err")"
-}
-# Waits until $1 keepers serve this display (an earlier one that lost the
-# clipboard goes on its own, soon after).
-wait_keepers() {
-    for _ in $(seq "$WAIT_TRIES"); do
-        [ "$(keepers | wc -l)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "expected $1 clipboard keeper(s) $2, found: $(keepers | tr '\n' ' ')"
-}
 
 mkdir -p "$WORK/here"
 cd "$WORK/here"
@@ -61,6 +40,35 @@ for dpi in 96 192; do
     wait_keepers 1 "once the second took the clipboard"
 done
 
+# Captures side by side: twenty at once, three times over. A newer capture
+# replaces an older one on the clipboard, and a keeper of ours that finds a
+# newer one of ours there gives way: every run succeeds, and the clipboard
+# then holds one of their pictures whole, served by one keeper.
+side_w=$((W - 20)) side_h=$((H - 3))
+for round in 1 2 3; do
+    pids=()
+    for i in $(seq 20); do
+        "$PROGRAM" --area "$i,$round,$side_w,$side_h" --clipboard >/dev/null 2>"$WORK/side-$i.err" </dev/null &
+        pids+=($!)
+    done
+    for i in $(seq 20); do
+        wait "${pids[$((i - 1))]}" ||
+            fail "capture $i of 20 side by side (round $round): status $? ($(cat "$WORK/side-$i.err"))"
+        [ ! -s "$WORK/side-$i.err" ] || fail "capture $i of 20 side by side printed: $(cat "$WORK/side-$i.err")"
+    done
+    wait_keepers 1 "after 20 captures side by side"
+    read_clipboard "$WORK/side.png"
+    held=0
+    for i in $(seq 20); do
+        /usr/bin/convert "$PATTERN" -crop "${side_w}x$side_h+$i+$round" +repage "$WORK/side-expected.png"
+        if [ "$(different_pixels "$WORK/side.png" "$WORK/side-expected.png")" = 0 ]; then
+            held=$i
+            break
+        fi
+    done
+    [ "$held" != 0 ] || fail "after 20 captures side by side the clipboard holds none of their pictures"
+done
+
 # Another program copies: the keeper goes, and the clipboard is theirs.
 echo words >"$WORK/words"
 xclip -selection clipboard -i -quiet "$WORK/words" >/dev/null 2>&1 &
@@ -68,4 +76,5 @@ copier=$!
 wait_keepers 0 "after another program copied"
 [ "$(xclip -selection clipboard -o)" = words ] || fail "the other program's copy is not on the clipboard"
 kill "$copier"
-echo "ok: --clipboard serves the exact PNG after the program returned, at 96 and 192 dpi; -o writes the file too"
+echo "ok: --clipboard serves the exact PNG after the program returned, at 96 and 192 dpi; -o writes the file too;" \
+    "20 captures side by side all succeed, three times"

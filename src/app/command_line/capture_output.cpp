@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <memory>
+
+#include "app/command_line/command_line_grabs.h"
 #include "app/command_line/command_line_text.h"
 #include "app/picture_save.h"
-#include "capture/x11/desktop_bitmap_file.h"
+#include "capture/grab_failure.h"
+#include "capture/x11/window_pixels.h"
 #include "platform/image_io/bmp_encoder.h"
 #include "platform/image_io/descriptor_device.h"
 #include "platform/image_io/png_encoder.h"
@@ -25,13 +29,34 @@ QString WritePngFile(const Picture& picture, const QString& path, WhenNameTaken 
         whenTaken);
 }
 
+QString StandardOutputFailed(const DescriptorDevice& out) {
+    return CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "standard output could not be written: %1"))
+        .arg(out.SystemError() != 0 ? SystemErrorText(out.SystemError())
+                                    : CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "nothing to write")));
+}
+
 QString WriteToStandardOutput(const Picture& picture) {
     DescriptorDevice out(STDOUT_FILENO);
-    if (!WriteBmp(out, picture.Pixels(), picture.GetPalette()))
-        return CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "standard output could not be written: %1"))
-            .arg(out.SystemError() != 0 ? SystemErrorText(out.SystemError())
-                                        : CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "nothing to write")));
+    if (!WriteBmp(out, picture.Pixels(), picture.GetPalette())) return StandardOutputFailed(out);
     return QString();
+}
+
+// The desktop's pixels for a write strip by strip, with the pointer drawn
+// into each strip it crosses when asked, and the desktop's size; without
+// pixels when they cannot be had, and then why not.
+struct DesktopStrips {
+    std::unique_ptr<WindowPixelSource> pixels;
+    Rect whole;
+    QString problem;
+};
+
+DesktopStrips OpenDesktopStrips(bool pointer) {
+    const WindowId desktop = GetDesktopWindow();
+    // The server may have gone while the capture waited (--delay).
+    if (desktop == 0 || DisplayConnectionLost()) return DesktopStrips{nullptr, Rect(), GrabFailureText()};
+    std::unique_ptr<WindowPixelSource> pixels = pointer ? OpenWindowPixelsWithPointer(desktop) : OpenWindowPixels(desktop);
+    if (pixels == nullptr) return DesktopStrips{nullptr, Rect(), PointerUnreadableText()};
+    return DesktopStrips{std::move(pixels), DesktopRect(), QString()};
 }
 
 }  // namespace
@@ -54,14 +79,30 @@ bool NeedsQtEncoder(const QString& path) {
     return !IsStandardOutput(path) && FormatForName(path) == PictureFileFormat::Jpeg;
 }
 
-bool SavesScreenInStrips(const QString& path) {
-    if (path.isEmpty()) return true;
-    return !IsStandardOutput(path) && !NeedsQtEncoder(path);
+// Everything but JPEG: the dated name (empty) is a PNG, "-" a bitmap.
+bool SavesScreenInStrips(const QString& path) { return !NeedsQtEncoder(path); }
+
+QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken, bool pointer) {
+    const bool png = FormatForName(path) == PictureFileFormat::Png;
+    if (!pointer && !IsStandardOutput(path))
+        return png ? SaveDesktopPngFile(path, whenTaken) : SaveDesktopBitmapFile(path, whenTaken);
+    const DesktopStrips desktop = OpenDesktopStrips(pointer);
+    if (desktop.pixels == nullptr) return desktop.problem;
+    const int32_t width = desktop.whole.Width();
+    const int32_t height = desktop.whole.Height();
+    if (!IsStandardOutput(path))
+        return png ? SaveWindowAreaPngFile(*desktop.pixels, width, height, path, whenTaken)
+                   : SaveWindowAreaBitmapFile(*desktop.pixels, width, height, path, whenTaken);
+    DescriptorDevice out(STDOUT_FILENO);
+    const StripsWritten written = WriteWindowAreaBitmap(*desktop.pixels, width, height, out);
+    if (written.written) return QString();
+    return written.captureProblem.isEmpty() ? StandardOutputFailed(out) : written.captureProblem;
 }
 
-QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken) {
-    if (FormatForName(path) == PictureFileFormat::Png) return SaveDesktopPngFile(path, whenTaken);
-    return SaveDesktopBitmapFile(path, whenTaken);
+StripsWritten WriteScreenPngInStrips(QIODevice& device, bool pointer) {
+    const DesktopStrips desktop = OpenDesktopStrips(pointer);
+    if (desktop.pixels == nullptr) return StripsWritten{false, desktop.problem};
+    return WriteWindowAreaPng(*desktop.pixels, desktop.whole.Width(), desktop.whole.Height(), device);
 }
 
 QString CheckCaptureTarget(const QString& path, WhenNameTaken whenTaken) {

@@ -8,6 +8,7 @@
 
 #include "app/picture_format.h"
 #include "capture/picture.h"
+#include "capture/x11/desktop_bitmap_file.h"
 #include "platform/image_io/atomic_write.h"
 
 namespace qsc {
@@ -31,13 +32,20 @@ QString WriteCaptureWithoutQtGui(const Picture& picture, const QString& path, Wh
 // True when the path asks for a format only Qt Gui's encoders write (JPEG).
 bool NeedsQtEncoder(const QString& path);
 
-// True when the whole screen goes into this file strip by strip, never held
-// whole: a bitmap or a PNG file, not standard output. An empty path stands
+// True when the whole screen goes there strip by strip, never held whole: a
+// bitmap or a PNG file, or standard output (a bitmap). An empty path stands
 // for the dated name, a PNG.
 bool SavesScreenInStrips(const QString& path);
-// The whole primary screen into the file, strip by strip, in the format its
-// name asks for (bitmap or PNG). Empty on success, else what failed.
-QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken);
+// The whole screen, strip by strip, into the file in the format its name
+// asks for (bitmap or PNG), or as a bitmap onto standard output ("-"); with
+// the pointer drawn into each strip it crosses when asked. Empty on success,
+// else what failed. A screen that goes in the middle leaves a file as it
+// was; on standard output, where nothing can be taken back, the bytes
+// written so far stay, and the message says nothing was captured.
+QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken, bool pointer);
+// The whole screen as a PNG, strip by strip, onto the device (the
+// clipboard's contents), with the pointer drawn in when asked.
+StripsWritten WriteScreenPngInStrips(QIODevice& device, bool pointer);
 
 // True for "-", the name of standard output.
 bool IsStandardOutput(const QString& path);

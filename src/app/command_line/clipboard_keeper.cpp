@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,9 @@
 
 #include "app/command_line/command_line_text.h"
 #include "app/program_parts.h"
+#include "platform/clipboard/clipboard_contents.h"
+#include "platform/clipboard/keeper_answers.h"
+#include "platform/image_io/descriptor_device.h"
 #include "platform/image_io/file_descriptor.h"
 
 #ifndef QSC_CLIPBOARD_KEEPER_FILE
@@ -33,23 +35,33 @@ QString Text(const char* text) { return CommandLineText(text); }
 
 QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); }
 
-// The keeper's stdin: the bytes in an anonymous file, read from its start.
-FileDescriptor BytesInMemoryFile(const QByteArray& bytes) {
-    FileDescriptor file(memfd_create("qsc-clipboard", MFD_CLOEXEC));
-    if (!file.IsOpen()) return file;
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(file.Get(), bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return FileDescriptor();
-        written += n;
-    }
-    if (lseek(file.Get(), 0, SEEK_SET) != 0) return FileDescriptor();
-    return file;
+QString NotOnClipboard(const QString& why) {
+    return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1")).arg(why);
 }
 
-// Reads the keeper's one-line answer ("ready", or what failed) until it
-// closes its end; empty when it said nothing in time.
+// The keeper's stdin: the contents in a sealed anonymous file, read from its
+// start; or what failed.
+struct Contents {
+    FileDescriptor file;
+    QString error;
+};
+
+Contents WriteContents(const std::function<bool(QIODevice&)>& writeContents) {
+    FileDescriptor file(CreateContentsFile());
+    if (!file.IsOpen()) return Contents{FileDescriptor(), NotOnClipboard(SystemText(errno))};
+    DescriptorDevice device(file.Get());
+    if (!writeContents(device))
+        return Contents{FileDescriptor(),
+                        NotOnClipboard(device.SystemError() != 0
+                                           ? SystemText(device.SystemError())
+                                           : Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "nothing to write")))};
+    if (!SealContentsFile(file.Get()) || lseek(file.Get(), 0, SEEK_SET) != 0)
+        return Contents{FileDescriptor(), NotOnClipboard(SystemText(errno))};
+    return Contents{std::move(file), QString()};
+}
+
+// Reads the keeper's one-line answer (keeper_answers.h, or what failed) until
+// it closes its end; empty when it said nothing in time.
 std::string ReadAnswer(int fd) {
     std::string answer;
     char buffer[512];
@@ -68,19 +80,15 @@ std::string ReadAnswer(int fd) {
 
 }  // namespace
 
-QString KeepOnClipboard(const QByteArray& bytes, const char* mimeType) {
+QString KeepOnClipboard(const std::function<bool(QIODevice&)>& writeContents, const char* mimeType) {
     const std::string keeper = ProgramPartFile(QSC_CLIPBOARD_KEEPER_FILE);
     if (keeper.empty())
         return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the clipboard keeper %1 is not installed next to the program"))
             .arg(QStringLiteral(QSC_CLIPBOARD_KEEPER_FILE));
-    const FileDescriptor contents = BytesInMemoryFile(bytes);
-    if (!contents.IsOpen())
-        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
-            .arg(SystemText(errno));
+    const Contents contents = WriteContents(writeContents);
+    if (!contents.file.IsOpen()) return contents.error;
     int answerPipe[2];
-    if (pipe2(answerPipe, O_CLOEXEC) != 0)
-        return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
-            .arg(SystemText(errno));
+    if (pipe2(answerPipe, O_CLOEXEC) != 0) return NotOnClipboard(SystemText(errno));
     const FileDescriptor answerRead(answerPipe[0]);
     FileDescriptor answerWrite(answerPipe[1]);
 
@@ -89,7 +97,7 @@ QString KeepOnClipboard(const QByteArray& bytes, const char* mimeType) {
     // script's $(...) and the terminal's Ctrl+C leave it alone.
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, contents.Get(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, contents.file.Get(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, answerWrite.Get(), STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     // Nothing else of ours (a caller's pipe a script waits on) stays open in it.
@@ -116,14 +124,15 @@ QString KeepOnClipboard(const QByteArray& bytes, const char* mimeType) {
             .arg(SystemText(spawned));
 
     const std::string answer = ReadAnswer(answerRead.Get());
-    if (answer == "ready") return QString();
+    // Holding the clipboard, or replaced there by a newer capture of ours
+    // (which then holds it): either way this capture's work is done.
+    if (answer == kKeeperReady || answer == kKeeperReplaced) return QString();
     // It failed or hangs: it must not hold the clipboard later unasked.
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     if (answer.empty())
         return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the clipboard keeper did not answer"));
-    return Text(QT_TRANSLATE_NOOP("qsc::CommandLine", "the picture could not be put on the clipboard: %1"))
-        .arg(QString::fromStdString(answer));
+    return NotOnClipboard(QString::fromStdString(answer));
 }
 
 }  // namespace qsc

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/command_line/capture_output.h"
-#include "app/command_line/clipboard_keeper.h"
+#include "app/command_line/clipboard_output.h"
 #include "app/command_line/command_line_grabs.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/command_line_text.h"
@@ -109,28 +109,6 @@ Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const Co
     }
     }
     return FailedCapture(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "unknown capture")));
-}
-
-// Hands the picture as PNG to the clipboard's keeper.
-QString PutOnClipboard(const Picture& picture) {
-    const QByteArray png = HasPixelsToSave(picture) ? EncodePng(picture.Pixels(), picture.GetPalette()) : QByteArray();
-    if (png.isEmpty())
-        return CommandLineText(
-            QT_TRANSLATE_NOOP("qsc::CommandLine", "the capture holds no pixels; nothing was put on the clipboard"));
-    return KeepOnClipboard(png, "image/png");
-}
-
-// The whole desktop into a bitmap or PNG file, strip by strip, with the
-// pointer drawn into each strip it crosses.
-QString SaveDesktopFileWithPointer(const QString& path, WhenNameTaken whenTaken) {
-    const WindowId desktop = GetDesktopWindow();
-    if (desktop == 0 || DisplayConnectionLost()) return GrabFailureText();
-    const std::unique_ptr<WindowPixelSource> pixels = OpenWindowPixelsWithPointer(desktop);
-    if (pixels == nullptr) return PointerUnreadableText();
-    const Rect whole = DesktopRect();
-    if (FormatForName(path) == PictureFileFormat::Png)
-        return SaveWindowAreaPngFile(*pixels, whole.Width(), whole.Height(), path, whenTaken);
-    return SaveWindowAreaBitmapFile(*pixels, whole.Width(), whole.Height(), path, whenTaken);
 }
 
 // The X11 captures to bitmap and PNG files, without Qt Gui.
@@ -247,13 +225,17 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
         sound->PlayFileAsync(soundFile);
     };
     QString error;
-    if (!throughPortal && request.mode == CaptureMode::Desktop && !request.toClipboard &&
-        SavesScreenInStrips(request.output)) {
-        // The whole screen into a bitmap or PNG file goes strip by strip from
-        // the screen into the file, never holding a whole screen.
+    // The whole screen into a bitmap or PNG file, onto standard output or
+    // onto the clipboard alone goes strip by strip from the screen, never
+    // holding a whole screen; a picture for a file and the clipboard both is
+    // taken once and held.
+    const bool wholeScreen = !throughPortal && request.mode == CaptureMode::Desktop;
+    if (wholeScreen && !request.toClipboard && SavesScreenInStrips(request.output)) {
         playShutterSound();
-        error = request.pointer ? SaveDesktopFileWithPointer(target(), whenTaken)
-                                : SaveScreenInStrips(target(), whenTaken);
+        error = SaveScreenInStrips(target(), whenTaken, request.pointer);
+    } else if (wholeScreen && !writesFile) {
+        playShutterSound();
+        error = PutScreenOnClipboard(request.pointer);
     } else {
         const Capture capture = throughPortal ? windowParts.captureFromPortal(request, playShutterSound)
                                               : CaptureOnce(request, monitor, windowParts, playShutterSound);

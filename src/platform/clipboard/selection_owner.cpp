@@ -1,26 +1,24 @@
 #include "platform/clipboard/selection_owner.h"
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-namespace qsc {
+#include "platform/clipboard/selection_claim.h"
 
-// A paste of large contents under way: the requestor deletes the property
-// each time it has read a piece, and the next piece goes in its place.
-struct SelectionOwner::Transfer {
-    uint32_t requestor;
-    uint32_t property;
-    size_t sent;
-};
+namespace qsc {
 
 namespace {
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+using Clock = IncrTransfers::Clock;
 
 uint32_t InternAtom(xcb_connection_t* connection, const std::string& name) {
     const Reply<xcb_intern_atom_reply_t> reply(
@@ -28,7 +26,7 @@ uint32_t InternAtom(xcb_connection_t* connection, const std::string& name) {
                               xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
                               nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : static_cast<uint32_t>(XCB_ATOM_NONE);
 }
 
 // The X server's time now: the time of a property change on our own window
@@ -39,18 +37,33 @@ uint32_t ServerTimeNow(xcb_connection_t* connection, uint32_t window) {
                         sizeof kName - 1, kName);
     xcb_flush(connection);
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        const Event owned(event, &std::free);
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) continue;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->window == window) return notify->time;
+        if (notify->window == window && notify->atom == XCB_ATOM_WM_NAME) return notify->time;
     }
     return XCB_CURRENT_TIME;
 }
 
+// The next event: one already read, else one that comes before `deadline`
+// (none: wait as long as it takes); null when none came or the connection broke.
+Event NextEvent(xcb_connection_t* connection, std::optional<Clock::time_point> deadline) {
+    if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(connection)) return Event(queued, &std::free);
+    int timeout = -1;
+    if (deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+        timeout = static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
+    }
+    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (poll(&wait, 1, timeout) < 0 && errno == EINTR) {
+    }
+    return Event(xcb_poll_for_event(connection), &std::free);
+}
+
 }  // namespace
 
-SelectionOwner::SelectionOwner(std::string mimeType, std::vector<uint8_t> bytes, const char* display)
-    : mimeType_(std::move(mimeType)), bytes_(std::move(bytes)) {
+SelectionOwner::SelectionOwner(std::string mimeType, std::span<const uint8_t> bytes, const char* display)
+    : mimeType_(std::move(mimeType)), bytes_(bytes) {
     int screenNumber = 0;
     connection_ = xcb_connect(display, &screenNumber);
     if (xcb_connection_has_error(connection_)) {
@@ -67,6 +80,7 @@ SelectionOwner::SelectionOwner(std::string mimeType, std::vector<uint8_t> bytes,
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    MarkAsKeeperWindow(connection_, window_);
     atoms_.clipboard = InternAtom(connection_, "CLIPBOARD");
     atoms_.targets = InternAtom(connection_, "TARGETS");
     atoms_.timestamp = InternAtom(connection_, "TIMESTAMP");
@@ -75,11 +89,16 @@ SelectionOwner::SelectionOwner(std::string mimeType, std::vector<uint8_t> bytes,
     atoms_.atom = XCB_ATOM_ATOM;
     atoms_.integer = XCB_ATOM_INTEGER;
     ownedSince_ = ServerTimeNow(connection_, window_);
-    xcb_set_selection_owner(connection_, window_, atoms_.clipboard, ownedSince_);
-    const Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, atoms_.clipboard), nullptr),
-        &std::free);
-    if (!owner || owner->owner != window_) error_ = "another program holds the clipboard";
+    switch (ClaimSelection(connection_, window_, atoms_.clipboard, ownedSince_)) {
+    case SelectionClaim::Owned:
+        break;
+    case SelectionClaim::ReplacedByNewerKeeper:
+        replaced_ = true;
+        break;
+    case SelectionClaim::HeldByAnother:
+        error_ = "another program holds the clipboard";
+        break;
+    }
 }
 
 SelectionOwner::~SelectionOwner() {
@@ -88,26 +107,48 @@ SelectionOwner::~SelectionOwner() {
 
 void SelectionOwner::Serve() {
     if (!Owns()) return;
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection_)) {
-        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
-        switch (event->response_type & ~0x80) {
-        case XCB_SELECTION_REQUEST:
-            Answer(event);
-            break;
-        case XCB_SELECTION_CLEAR:
-            // Another program copied something: ours is no longer offered.
-            if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == atoms_.clipboard) return;
-            break;
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (notify->state == XCB_PROPERTY_DELETE) SendNextPiece(notify->window, notify->atom);
-            break;
-        }
-        default:
-            break;
-        }
+    for (;;) {
         xcb_flush(connection_);
+        const Event event = NextEvent(connection_, transfers_.NextIdleDeadline());
+        if (event) {
+            if (!Handle(event.get())) return;
+        } else if (xcb_connection_has_error(connection_)) {
+            return;
+        }
+        DropIdleTransfers();
     }
+}
+
+bool SelectionOwner::Handle(const void* received) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(received);
+    switch (event->response_type & ~0x80) {
+    case 0: {
+        // A requestor's window went before we wrote to it (a paste given up
+        // at once): what we had begun for it goes too.
+        const auto* error = static_cast<const xcb_generic_error_t*>(received);
+        if (error->error_code == XCB_WINDOW) transfers_.DropWindow(error->resource_id);
+        break;
+    }
+    case XCB_SELECTION_REQUEST:
+        Answer(event);
+        break;
+    case XCB_SELECTION_CLEAR:
+        // Another program copied something: ours is no longer offered.
+        if (reinterpret_cast<const xcb_selection_clear_event_t*>(event)->selection == atoms_.clipboard) return false;
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->state == XCB_PROPERTY_DELETE) SendNextPiece(notify->window, notify->atom);
+        break;
+    }
+    case XCB_DESTROY_NOTIFY:
+        // A requestor went in the middle of a paste.
+        transfers_.DropWindow(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void SelectionOwner::Answer(const void* event) {
@@ -130,15 +171,17 @@ void SelectionOwner::Answer(const void* event) {
                             static_cast<uint32_t>(bytes_.size()), bytes_.data());
     } else if (request->target == atoms_.type) {
         // Too large for one request: announce the size, then a piece each
-        // time the requestor deletes the property.
-        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(connection_, request->requestor, XCB_CW_EVENT_MASK, &events);
-        const uint32_t size = static_cast<uint32_t>(std::min<size_t>(bytes_.size(), UINT32_MAX));
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request->requestor, property, atoms_.incr, 32, 1,
-                            &size);
-        std::erase_if(transfers_,
-                      [&](const Transfer& t) { return t.requestor == request->requestor && t.property == property; });
-        transfers_.push_back({request->requestor, property, 0});
+        // time the requestor deletes the property. Beyond the transfers that
+        // may be under way the request is refused, as the protocol allows.
+        const IncrTransfers::Start start = transfers_.Begin(request->requestor, property, Clock::now());
+        if (start == IncrTransfers::Start::Refused) {
+            property = XCB_ATOM_NONE;
+        } else {
+            if (start == IncrTransfers::Start::WatchWindow) Watch(request->requestor, true);
+            const uint32_t size = static_cast<uint32_t>(std::min<size_t>(bytes_.size(), UINT32_MAX));
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request->requestor, property, atoms_.incr, 32, 1,
+                                &size);
+        }
     } else {
         property = XCB_ATOM_NONE;
     }
@@ -157,22 +200,26 @@ void SelectionOwner::Answer(const void* event) {
 }
 
 void SelectionOwner::SendNextPiece(uint32_t requestor, uint32_t property) {
-    const auto transfer = std::find_if(transfers_.begin(), transfers_.end(), [&](const Transfer& t) {
-        return t.requestor == requestor && t.property == property;
-    });
-    if (transfer == transfers_.end()) return;
+    IncrTransfers::Transfer* transfer = transfers_.Find(requestor, property);
+    if (transfer == nullptr) return;
     const size_t piece = std::min(kPieceBytes, bytes_.size() - transfer->sent);
     // A piece of no bytes tells the requestor that the contents are complete.
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor, property, atoms_.type, 8,
                         static_cast<uint32_t>(piece), bytes_.data() + transfer->sent);
     transfer->sent += piece;
-    if (piece != 0) return;
-    transfers_.erase(transfer);
-    // The requestor's property changes matter no more once its last transfer ended.
-    if (std::none_of(transfers_.begin(), transfers_.end(), [&](const Transfer& t) { return t.requestor == requestor; })) {
-        const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-        xcb_change_window_attributes(connection_, requestor, XCB_CW_EVENT_MASK, &none);
-    }
+    transfer->lastActive = Clock::now();
+    if (piece == 0 && transfers_.End(requestor, property)) Watch(requestor, false);
+}
+
+void SelectionOwner::Watch(uint32_t requestor, bool watch) {
+    const uint32_t events =
+        watch ? XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection_, requestor, XCB_CW_EVENT_MASK, &events);
+}
+
+void SelectionOwner::DropIdleTransfers() {
+    // A requestor that stopped reading: its window stays, its changes matter no more.
+    for (const uint32_t requestor : transfers_.DropIdle(Clock::now())) Watch(requestor, false);
 }
 
 }  // namespace qsc

@@ -79,8 +79,8 @@ TEST(CaptureOutput, TheNameChoosesTheFormat) {
 }
 
 // Only JPEG needs Qt Gui's encoder; the whole screen goes into bitmap and
-// PNG files (the dated default name is a PNG) strip by strip, never to
-// standard output that way.
+// PNG files (the dated default name is a PNG) and onto standard output (a
+// bitmap) strip by strip, never held whole.
 TEST(CaptureOutput, OnlyJpegNeedsQtGuiAndBitmapsAndPngGoStripByStrip) {
     const struct {
         const char* name;
@@ -89,7 +89,7 @@ TEST(CaptureOutput, OnlyJpegNeedsQtGuiAndBitmapsAndPngGoStripByStrip) {
     } cases[] = {
         {"", false, true},          {"shot.png", false, true},  {"SHOT.PNG", false, true},
         {"shot.bmp", false, true},  {"shot", false, true},      {"shot.jpg", true, false},
-        {"shot.JPEG", true, false}, {"-", false, false},        {"dir.jpg/shot.png", false, true},
+        {"shot.JPEG", true, false}, {"-", false, true},         {"dir.jpg/shot.png", false, true},
     };
     for (const auto& c : cases) {
         const QString path = QString::fromLatin1(c.name);
