@@ -11,6 +11,12 @@
 # - a picture held whole (an area of the whole screen) goes onto the
 #   clipboard with one frame more than a file strip by strip, not two;
 # - a JPEG holds less than two frames.
+# Under AddressSanitizer (make sanitize) most of a process's memory is the
+# sanitizer's own shadow and quarantine: the peaks would not be the program's.
+if ldd "$QSC_BIN_DIR/quenvaris-screen-capture" | grep -q libasan; then
+    echo "note: built with AddressSanitizer, whose memory the peaks would measure; skipped"
+    exit 0
+fi
 PRIVATE_SCREEN=8192x8192x24
 source "$(dirname "$0")/private_session.sh.inc"
 source "$(dirname "$0")/clipboard.sh.inc"
