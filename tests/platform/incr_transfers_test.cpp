@@ -40,7 +40,8 @@ TEST(IncrTransfers, AtMostSoManyAreUnderWay) {
     for (uint32_t window = 1; window <= most; ++window)
         ASSERT_EQ(transfers.Begin(window, 7, kStart), IncrTransfers::Start::WatchWindow) << window;
     EXPECT_EQ(transfers.Begin(most + 1, 7, kStart), IncrTransfers::Start::Refused);
-    EXPECT_EQ(transfers.Begin(1, 8, kStart), IncrTransfers::Start::Refused) << "another property of a window counts too";
+    EXPECT_EQ(transfers.Begin(1, 8, kStart), IncrTransfers::Start::Refused)
+        << "another property of a window counts too";
     EXPECT_EQ(transfers.Size(), most);
     EXPECT_EQ(transfers.Find(most + 1, 7), nullptr);
 

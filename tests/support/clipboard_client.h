@@ -182,7 +182,8 @@ private:
                 if (matches(event.get())) return event;
                 pending_.push_back(std::move(event));
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
             if (left.count() <= 0 || xcb_connection_has_error(connection_)) return Event(nullptr, &std::free);
             pollfd wait{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&wait, 1, static_cast<int>(left.count()));

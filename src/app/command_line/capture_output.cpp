@@ -54,7 +54,8 @@ DesktopStrips OpenDesktopStrips(bool pointer) {
     const WindowId desktop = GetDesktopWindow();
     // The server may have gone while the capture waited (--delay).
     if (desktop == 0 || DisplayConnectionLost()) return DesktopStrips{nullptr, Rect(), GrabFailureText()};
-    std::unique_ptr<WindowPixelSource> pixels = pointer ? OpenWindowPixelsWithPointer(desktop) : OpenWindowPixels(desktop);
+    std::unique_ptr<WindowPixelSource> pixels =
+        pointer ? OpenWindowPixelsWithPointer(desktop) : OpenWindowPixels(desktop);
     if (pixels == nullptr) return DesktopStrips{nullptr, Rect(), PointerUnreadableText()};
     return DesktopStrips{std::move(pixels), DesktopRect(), QString()};
 }

@@ -35,7 +35,8 @@ IncrTransfers::Transfer* IncrTransfers::Find(uint32_t window, uint32_t property)
 bool IncrTransfers::End(uint32_t window, uint32_t property) {
     const auto found = windows_.find(window);
     if (found == windows_.end()) return false;
-    const size_t erased = std::erase_if(found->second, [property](const Transfer& t) { return t.property == property; });
+    const size_t erased =
+        std::erase_if(found->second, [property](const Transfer& t) { return t.property == property; });
     size_ -= erased;
     if (erased == 0 || !found->second.empty()) return false;
     windows_.erase(found);

@@ -241,8 +241,8 @@ TEST(StripDevice, GetsTheFilesBytesInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int32_t height =
-            c.stripsAndSome * std::max(BmpBandRows(c.width, c.palette ? 8 : 32), PngBandRows(c.width, c.palette ? 8 : 32)) + 5;
+        const int bits = c.palette ? 8 : 32;
+        const int32_t height = c.stripsAndSome * std::max(BmpBandRows(c.width, bits), PngBandRows(c.width, bits)) + 5;
         QTemporaryDir dir;
         const QString path = dir.filePath(c.name);
         PatternWindow window;
