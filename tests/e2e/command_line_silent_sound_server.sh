@@ -79,9 +79,10 @@ for entry in "${cases[@]}"; do
         fail "$what: still running 20 s after its picture was due, held by a sound server that does not answer"
     STATUS=0
     wait "$program" || STATUS=$?
+    # A connection the program made is taken even after it has ended.
+    within_a_hang_limit test -s "$CONNECTIONS" || fail "$what: the program never asked the sound server to play"
     stop_silent_server
     expect_status "$what with a silent sound server" 0
-    [ -s "$CONNECTIONS" ] || fail "$what: the program never asked the sound server to play"
     expect_pattern_area "$WORK/$name" "$area"
     [ "$written_while_silent" = yes ] ||
         fail "$what: the picture was written only after 20 s: the capture waited for the sound server"

@@ -49,10 +49,11 @@ namespace qsc {
 
 namespace {
 
-// The longest the process stays after the picture is written, for the
-// shutter sound to play to its end, whatever the sound server does; and what
-// the server takes to start playing.
-constexpr std::chrono::milliseconds kLongestStayForSound{800};
+// The longest the process waits after the picture is written for the sound
+// server to take the shutter sound, the longest it then lets the sound play,
+// and what the server takes to start playing.
+constexpr std::chrono::milliseconds kLongestWaitForSoundServer{800};
+constexpr std::chrono::milliseconds kLongestShutterSound{3000};
 constexpr std::chrono::milliseconds kSoundLatency{150};
 
 int Status(ExitStatus status) { return static_cast<int>(status); }
@@ -60,13 +61,16 @@ int Status(ExitStatus status) { return static_cast<int>(status); }
 // Stays until the shutter sound has played, since exiting would cut it off:
 // once the sound server has it, it plays for the file's length (the
 // desktop's event sound, played when the file is missing, is allowed a
-// second), plus the server's latency. Never longer than kLongestStayForSound.
+// second), plus the server's latency. A server that has not taken the sound
+// within kLongestWaitForSoundServer of the write is not waited for.
 void LetShutterSoundEnd(SoundPlayer& sound, const std::string& file) {
-    const auto latest = std::chrono::steady_clock::now() + kLongestStayForSound;
-    const auto handedOver = sound.WaitUntilHandedOver(latest);
+    const auto handedOver = sound.WaitUntilHandedOver(std::chrono::steady_clock::now() + kLongestWaitForSoundServer);
     if (!handedOver) return;
     std::this_thread::sleep_until(
-        std::min(latest, *handedOver + WaveDuration(file).value_or(std::chrono::seconds(1)) + kSoundLatency));
+        *handedOver +
+        std::min<std::chrono::milliseconds>(WaveDuration(file).value_or(std::chrono::seconds(1)),
+                                            kLongestShutterSound) +
+        kSoundLatency);
 }
 
 // Returns the run's exit status. A player whose thread still waits for a
