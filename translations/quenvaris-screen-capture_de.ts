@@ -533,6 +533,10 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
         <source>The picture could not be encoded as JPEG.</source>
         <translation>Das Bild konnte nicht als JPEG kodiert werden.</translation>
     </message>
+    <message>
+        <source>The picture is %1 x %2 pixels; a GIF file holds at most %3 x %3.</source>
+        <translation>Das Bild ist %1 x %2 Pixel groß; eine GIF-Datei fasst höchstens %3 x %3.</translation>
+    </message>
 </context>
 <context>
     <name>qsc::PictureFiles</name>
@@ -635,6 +639,13 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
     <message>
         <source>The name now stands for another file.</source>
         <translation>Der Name steht jetzt für eine andere Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>qsc::PictureFormat</name>
+    <message>
+        <source>%1: .%2 is no picture format this program writes; the formats are .png, .jpg or .jpeg, .gif and .bmp</source>
+        <translation>%1: .%2 ist kein Bildformat, das dieses Programm schreibt; die Formate sind .png, .jpg oder .jpeg, .gif und .bmp</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,14 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+
+#include "app/command_line/capture_output.h"
+#include "app/command_line/pictures_folder.h"
+#include "platform/image_io/atomic_write.h"
+#include "platform/image_io/native_file_name.h"
 
 namespace qsc {
 
@@ -26,6 +33,35 @@ QString OpenPictureFilter() {
 QString SavePictureFilter() {
     return PictureFilter() + QLatin1Char('|') + Tr(QT_TRANSLATE_NOOP("qsc::CommonDialog", "PNG Files(*.png)")) +
            QStringLiteral("|*.png");
+}
+
+PictureFileFormat FormatOfFilterEntry(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+    const QStringList patterns =
+        open >= 0 && close > open ? entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                  : QStringList();
+    if (patterns.size() != 1) return PictureFileFormat::Png;
+    return FormatForName(patterns.first()).value_or(PictureFileFormat::Png);
+}
+
+QString FirstSaveName() {
+    const QDir folder = PicturesFolder();
+    const QByteArray dated =
+        NativeFileName(QFileInfo(DatedCaptureName(QDateTime::currentDateTime(), folder)).fileName());
+    // A capture of the command line may have taken the name this second.
+    constexpr int kMostNumbers = 100;
+    for (int number = 1; number < kMostNumbers; ++number) {
+        const QString name = folder.filePath(FileNameFromNative(NumberedName(dated, number)));
+        if (!QFileInfo::exists(name)) return name;
+    }
+    return folder.filePath(FileNameFromNative(dated));  // the dialog asks before replacing it
+}
+
+void PictureFileDialog::accept() {
+    // Qt adds the default suffix to a typed name that has no dot in it.
+    if (acceptMode() == AcceptSave) setDefaultSuffix(ExtensionOf(FormatOfFilterEntry(selectedNameFilter())));
+    QFileDialog::accept();
 }
 
 QStringList NameFiltersOf(const QString& filter) {
@@ -83,6 +119,7 @@ void CommonDialog::PrepareSave() {
     // opened: replacing an existing file asks first (Qt's own question).
     dialog_.setOption(QFileDialog::DontConfirmOverwrite, false);
     PrepareCommon(SavePictureFilter());
+    if (!saveChosen_) dialog_.selectFile(FirstSaveName());
 }
 
 std::optional<QString> CommonDialog::Run() {
@@ -90,6 +127,7 @@ std::optional<QString> CommonDialog::Run() {
     const QStringList chosen = dialog_.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
     fileName_ = chosen.first();
+    if (dialog_.acceptMode() == QFileDialog::AcceptSave) saveChosen_ = true;
     return fileName_;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/picture_files.h"
+#include "app/picture_format.h"
 #include "platform/image_io/bitmap_image.h"
 
 namespace qsc {
@@ -53,8 +54,14 @@ void SaveImage(PictureFileWindows& windows, PictureFilePrompts& prompts) {
     }
     const std::optional<QString> path = prompts.AskSavePath();
     if (!path || path->isEmpty()) return;
+    // A name whose extension names no format written here is refused, not
+    // filled with another format; nothing is written.
+    if (!FormatForName(*path)) {
+        prompts.ShowInformation(ApplicationTitle(), UnwrittenFormatText(QFileInfo(*path).fileName()));
+        return;
+    }
     QString error;
-    // The name's extension picks the format (PNG, JPEG, else a bitmap).
+    // The name's extension picks the format (PNG, JPEG, GIF or a bitmap).
     if (source == CaptureSource::Screen) error = SavePictureForName(windows.Preview()->ShownImage(), *path);
     if (source == CaptureSource::Area) error = SavePictureForName(windows.FullSizePicture(), *path);
     if (!error.isEmpty())

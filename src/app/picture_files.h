@@ -28,8 +28,10 @@ LoadedPicture LoadPicture(const QString& path);
 Picture PictureFromScreenImage(const QImage& image);
 
 // Writes the picture in the format its name asks for (picture_format.h):
-// PNG, JPEG, or a bitmap as SavePicture does; through an atomic replace.
-// Returns an empty string on success, else what failed.
+// PNG, JPEG, or a bitmap or GIF as SavePicture and SavePictureAsGif do;
+// through an atomic replace. A name whose extension names no format written
+// here is refused (UnwrittenFormatText) and nothing is written. Returns an
+// empty string on success, else what failed.
 QString SavePictureForName(const Picture& picture, const QString& path,
                            WhenNameTaken whenTaken = WhenNameTaken::Replace);
 

@@ -1,8 +1,9 @@
 // Saving a picture in the format its name asks for. PNG and JPEG need Qt
-// Gui's encoders, so this lives apart from the bitmap writer (picture_save.cpp),
-// which the command line's bitmap captures use without Qt Gui.
+// Gui's encoders, so this lives apart from the bitmap and GIF writers
+// (picture_save.cpp), which the command line's captures use without Qt Gui.
 #include <QCoreApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 
 #include "app/picture_files.h"
@@ -13,9 +14,11 @@
 namespace qsc {
 
 QString SavePictureForName(const Picture& picture, const QString& path, WhenNameTaken whenTaken) {
-    const PictureFileFormat format = FormatForName(path);
+    const std::optional<PictureFileFormat> format = FormatForName(path);
+    if (!format) return UnwrittenFormatText(QFileInfo(path).fileName());
     if (format == PictureFileFormat::Bitmap) return SavePicture(picture, path, whenTaken);
-    if (!HasPixelsToSave(picture)) return QCoreApplication::translate("qsc::PictureFileCommands", "The picture has no pixels to save.");
+    if (format == PictureFileFormat::Gif) return SavePictureAsGif(picture, path, whenTaken);
+    if (!HasPixelsToSave(picture)) return NoPixelsToSaveText();
     // Encoded in memory first: the encoders report a failed write only as a
     // warning of their own, without the reason, where the file write says why.
     QByteArray encoded;

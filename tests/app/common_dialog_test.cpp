@@ -1,14 +1,15 @@
 // CD1, the shared file dialog: its filter entries (the open dialog's two
 // more for PNG files and all pictures, the save dialog's one more for PNG)
 // with the second one preselected, Qt's own dialog, an overwrite question
-// when saving, and the
-// last chosen name carried from one dialog to the next.
+// when saving, and the last chosen name carried from one dialog to the next.
+// Which name Save writes through it: save_names_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/common_dialog.h"
+#include "support/private_home.h"
 
 namespace qsc {
 namespace {
@@ -37,12 +38,15 @@ TEST(CommonDialog, OpenStartsOnTheSecondEntryWithQtsOwnDialog) {
     EXPECT_TRUE(dialog.directory().exists());
 }
 
-TEST(CommonDialog, SaveAsksBeforeReplacingAddsNoExtensionAndOffersPng) {
+TEST(CommonDialog, SaveAsksBeforeReplacingAndOffersPng) {
+    test::PrivateHome home;
     CommonDialog cd1(nullptr);
     cd1.PrepareSave();
     QFileDialog& dialog = cd1.Dialog();
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    // The chosen entry's extension is given only as a name is accepted
+    // (save_names_test.cpp), whichever entry the user chose by then.
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
     // The open dialog's entries in their order, then PNG.
     EXPECT_EQ(dialog.nameFilters(),
@@ -51,6 +55,7 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAddsNoExtensionAndOffersPng) {
 }
 
 TEST(CommonDialog, CarriesTheLastChosenNameAndForgetsNothingOnCancel) {
+    test::PrivateHome home;
     QTemporaryDir dir;
     const QString chosen = dir.filePath("shot.bmp");
     CommonDialog cd1(nullptr);

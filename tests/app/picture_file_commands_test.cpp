@@ -1,6 +1,7 @@
 // The open and save commands against stand-in windows and prompts: which
-// picture each capture source writes, the two refusals with their exact
-// texts, cancelling, and failed opens and saves that change nothing.
+// picture each capture source writes, in the format its name asks for; the
+// two refusals with their exact texts, and the refusal of a name of no
+// format; cancelling, and failed opens and saves that change nothing.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -66,6 +67,7 @@ QByteArray FormatOfFile(const QString& path) {
     if (bytes.startsWith("BM")) return "BMP";
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "PNG";
     if (bytes.startsWith("\xff\xd8\xff")) return "JPEG";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "GIF";
     return "unknown";
 }
 QRgb FirstPixelOfFile(const QString& path) { return QImage::fromData(ReadAll(path), FormatOfFile(path)).pixel(0, 0); }
@@ -116,7 +118,7 @@ TEST_F(Commands, SaveOfAClickWithoutMovementSaysNothingToSave) {
 struct SaveCase {
     const char* fileName;
     bool area;
-    QByteArray format;        // what the name asks for: PNG, JPEG, else a bitmap
+    QByteArray format;        // what the name asks for: PNG, JPEG, GIF, or a bitmap
     QRgb expectedFirstPixel;  // the surface image for desktop captures, the holder for area captures
 };
 
@@ -130,7 +132,8 @@ TEST_P(SavedCapture, IsAFileOfTheNamedFormatHoldingThePictureForItsSource) {
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(QFile::exists(path));  // the name as chosen, no extension added
     EXPECT_EQ(FormatOfFile(path), GetParam().format);
-    // Flat colours survive JPEG's compression exactly.
+    // Flat colours survive JPEG's compression exactly, and a GIF holds a
+    // picture of one colour exactly.
     EXPECT_EQ(FirstPixelOfFile(path), GetParam().expectedFirstPixel);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -142,8 +145,23 @@ INSTANTIATE_TEST_SUITE_P(NamesAndSources, SavedCapture,
                                          SaveCase{"PHOTO.JPEG", false, "JPEG", 0xFF405060},
                                          SaveCase{"shot.png", true, "PNG", 0xFFA0B0C0},
                                          SaveCase{"Shot.PnG", false, "PNG", 0xFF405060},
-                                         SaveCase{"anim.gif", false, "BMP", 0xFF405060},
+                                         SaveCase{"anim.gif", false, "GIF", 0xFF405060},
+                                         SaveCase{"AREA.GIF", true, "GIF", 0xFFA0B0C0},
                                          SaveCase{"no-extension", true, "BMP", 0xFFA0B0C0}));
+
+TEST_F(Commands, ANameOfNoFormatWrittenHereIsRefusedAndNothingIsWritten) {
+    CaptureDesktop();
+    for (const char* name : {"shot.tif", "notes.txt", "shot."}) {
+        prompts.messages.clear();
+        prompts.answers = {Path(name)};
+        SaveImage(windows, prompts);
+        ASSERT_EQ(prompts.messages.size(), 1u) << name;
+        EXPECT_EQ(prompts.messages[0].first, "Quenvaris Screen Capture");
+        EXPECT_TRUE(prompts.messages[0].second.startsWith(QString::fromLatin1(name) + ": ")) << name;
+        EXPECT_TRUE(prompts.messages[0].second.contains(".png, .jpg or .jpeg, .gif and .bmp")) << name;
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
 
 TEST_F(Commands, SaveReplacesAFileTheDialogAllowedToReplace) {
     // The dialog asks before it returns an existing name; the command then

@@ -11,10 +11,12 @@ x1=200 y1=150 x2=431 y2=287
 area="$x1,$y1,$((x2 - x1)),$((y2 - y1))"
 
 # Four directions between the same two corners give the same rectangle,
-# saved under names whose extension picks the format (none: a bitmap).
+# saved under names whose extension picks the format (none: the chosen
+# filter entry's, the preselected "JPEG Files").
 n=0
 names=(area.png area.JPG area.bmp area)
-formats=(PNG JPEG BMP BMP)
+written=(area.png area.JPG area.bmp area.jpg)
+formats=(PNG JPEG BMP JPEG)
 for corners in "$x1 $y1 $x2 $y2" "$x2 $y2 $x1 $y1" "$x2 $y1 $x1 $y2" "$x1 $y2 $x2 $y1"; do
     start_area_capture
     # shellcheck disable=SC2086
@@ -22,7 +24,7 @@ for corners in "$x1 $y1 $x2 $y2" "$x2 $y2 $x1 $y1" "$x2 $y1 $x1 $y2" "$x1 $y2 $x
     wait_capture_done
     [ "$(state picture)" = "$((x2 - x1)),$((y2 - y1))" ] || fail "drag $corners: picture $(state picture)"
     save_as "$WORK/$n-${names[n]}"
-    expect_file_shows_area "$WORK/$n-${names[n]}" "$area" "${formats[n]}"
+    expect_file_shows_area "$WORK/$n-${written[n]}" "$area" "${formats[n]}"
     n=$((n + 1))
 done
 

@@ -2,9 +2,11 @@
 # "View Image" and "Save" as a user drives them: nothing to save at first; a
 # GIF, a JPEG, a BMP and a PNG open for viewing and are then refused by
 # "Save"; damaged files and a named pipe are reported and change nothing; a
-# cancelled open leaves the capture saveable; pictures as other programs
-# write them open and show the colours every viewer shows, one file pixel per
-# device pixel, at scale factors 1 and 2.
+# cancelled open leaves the capture saveable; the first Save starts in the
+# Pictures folder with a dated name; a name without an extension gets the
+# chosen entry's (JPEG, and GIF chosen in the dialog, exact for few colours);
+# pictures as other programs write them open and show the colours every
+# viewer shows, one file pixel per device pixel, at scale factors 1 and 2.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
@@ -48,7 +50,10 @@ for name in truncated.jpg garbage.gif empty.bmp huge.bmp pipe.jpg; do
     [ "$(state mode)" = 4 ] && [ "$(state picture)" = 33,29 ] || fail "$name changed the preview: $(state picture)"
 done
 
-# A capture, then an open cancelled, then Save: the capture is saved.
+# A capture, then an open cancelled, then Save: the capture is saved. The
+# first Save of the run starts in the Pictures folder with the dated name
+# the command line gives (whatever was opened before): accepted as it
+# stands, it writes the capture there as a PNG.
 click_button Capture
 wait_state mode 1
 wait_state picture "$SCREEN_W,$SCREEN_H"
@@ -58,8 +63,27 @@ wait_dialog "Open" >/dev/null
 xdotool key Escape
 wait_state commands $((done_before + 1))
 [ "$(state mode)" = 1 ] || fail "a cancelled open changed the mode to $(state mode)"
-save_as "$WORK/desktop.gif"
-expect_file_shows_area "$WORK/desktop.gif" "0,0,$SCREEN_W,$SCREEN_H"
+pictures=$HOME/Pictures
+ls "$pictures" 2>/dev/null | sort >"$WORK/pictures-before" || true
+done_before=$(state commands)
+press_button SaveIt
+wait_dialog "Save As" >/dev/null
+xdotool key Return
+wait_state commands $((done_before + 1))
+wait_state main_active 1
+settle_pointer
+new_pictures=$(ls "$pictures" | sort | comm -13 "$WORK/pictures-before" -)
+[[ $new_pictures =~ ^capture-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}(-[0-9]+)?\.png$ ]] ||
+    fail "the first Save as proposed wrote '$new_pictures' into $pictures"
+expect_file_shows_area "$pictures/$new_pictures" "0,0,$SCREEN_W,$SCREEN_H" PNG
+rm -f "$pictures/$new_pictures"
+# A name typed without an extension gets the chosen entry's, here the
+# preselected "JPEG Files": never a bitmap under a name without one.
+save_as "$WORK/typed"
+[ ! -e "$WORK/typed" ] || fail "a name without an extension was written as it was typed"
+expect_file_shows_area "$WORK/typed.jpg" "0,0,$SCREEN_W,$SCREEN_H" JPEG
+save_as "$WORK/desktop.bmp"
+expect_file_shows_area "$WORK/desktop.bmp" "0,0,$SCREEN_W,$SCREEN_H"
 
 # Saving over an existing file (a photo viewed before) asks first: declined,
 # the photo stays as it was and the capture is kept; accepted, the photo is
@@ -85,6 +109,23 @@ xdotool key alt+y
 wait_state commands $((done_before + 1))
 settle_pointer
 expect_file_shows_area "$WORK/photo.jpg" "0,0,$SCREEN_W,$SCREEN_H" JPEG
+
+# "GIF Files" chosen in the dialog (Tab to the entries, Up from "JPEG Files",
+# Shift+Tab back to the name) and a name typed without an extension: a real
+# GIF, holding an area of fewer than 256 colours exactly.
+start_area_capture
+drag 300 200 315 214
+wait_capture_done
+done_before=$(state commands)
+press_button SaveIt
+wait_dialog "Save As" >/dev/null
+xdotool key Tab Up shift+Tab ctrl+a
+xdotool type --delay 15 "$WORK/few"
+xdotool key Return
+wait_state commands $((done_before + 1))
+wait_state main_active 1
+settle_pointer
+expect_file_shows_area "$WORK/few.gif" "300,200,15,14" GIF
 
 # Pictures as other programs write them, one of each kind the loader once
 # refused or showed wrongly: each opens, and the preview shows exactly the
@@ -128,4 +169,4 @@ for case in "96:top-down-8bit.bmp 16bit-555.bmp 16bit-565-v5.bmp stray-bytes.jpg
     stop_program
 done
 
-echo "ok: open GIF/JPEG/PNG/BMP, refusals, damaged files, cancelled open then save, replacing asks first, other programs' pictures at 1x and 2x"
+echo "ok: open GIF/JPEG/PNG/BMP, refusals, damaged files, cancelled open then save, the first Save in Pictures, names without an extension (JPEG, GIF), replacing asks first, other programs' pictures at 1x and 2x"

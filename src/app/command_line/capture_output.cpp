@@ -73,6 +73,7 @@ QString WriteCaptureWithoutQtGui(const Picture& picture, const QString& path, Wh
     if (!HasPixelsToSave(picture)) return NothingToWrite();
     if (IsStandardOutput(path)) return WriteToStandardOutput(picture);
     if (FormatForName(path) == PictureFileFormat::Png) return WritePngFile(picture, path, whenTaken);
+    if (FormatForName(path) == PictureFileFormat::Gif) return SavePictureAsGif(picture, path, whenTaken);
     return SavePicture(picture, path, whenTaken);
 }
 
@@ -80,8 +81,11 @@ bool NeedsQtEncoder(const QString& path) {
     return !IsStandardOutput(path) && FormatForName(path) == PictureFileFormat::Jpeg;
 }
 
-// Everything but JPEG: the dated name (empty) is a PNG, "-" a bitmap.
-bool SavesScreenInStrips(const QString& path) { return !NeedsQtEncoder(path); }
+// Everything but JPEG and GIF (whose colours are chosen over the whole
+// picture): the dated name (empty) is a PNG, "-" a bitmap.
+bool SavesScreenInStrips(const QString& path) {
+    return !NeedsQtEncoder(path) && FormatForName(path) != PictureFileFormat::Gif;
+}
 
 QString SaveScreenInStrips(const QString& path, WhenNameTaken whenTaken, bool pointer) {
     const bool png = FormatForName(path) == PictureFileFormat::Png;

@@ -26,7 +26,7 @@ QString DatedCaptureName(const QDateTime& when, const QDir& folder);
 QString WriteCapture(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 
 // WriteCapture for everything but JPEG, with the program's own encoders and
-// without Qt Gui: PNG for a name ending in .png, else a bitmap.
+// without Qt Gui: PNG for a name ending in .png, GIF for .gif, else a bitmap.
 QString WriteCaptureWithoutQtGui(const Picture& picture, const QString& path, WhenNameTaken whenTaken);
 
 // True when the path asks for a format only Qt Gui's encoders write (JPEG).

@@ -66,13 +66,13 @@ void ExpectSamePixels(const QImage& image, const Picture& picture) {
 TEST(CaptureOutput, TheNameChoosesTheFormat) {
     const struct {
         const char* name;
-        PictureFileFormat format;
+        std::optional<PictureFileFormat> format;
     } cases[] = {
         {"shot.png", PictureFileFormat::Png}, {"SHOT.PNG", PictureFileFormat::Png},
         {"dir.png/shot.png", PictureFileFormat::Png}, {"shot.bmp", PictureFileFormat::Bitmap},
         {"shot", PictureFileFormat::Bitmap}, {"shot.jpg", PictureFileFormat::Jpeg},
-        {"SHOT.JPEG", PictureFileFormat::Jpeg}, {"shot.jpe", PictureFileFormat::Bitmap},
-        {"photo.jpg.gif", PictureFileFormat::Bitmap}, {"dir.jpg/shot", PictureFileFormat::Bitmap},
+        {"SHOT.JPEG", PictureFileFormat::Jpeg}, {"shot.jpe", std::nullopt},
+        {"photo.jpg.gif", PictureFileFormat::Gif}, {"dir.jpg/shot", PictureFileFormat::Bitmap},
         {"shot.png.bmp", PictureFileFormat::Bitmap}, {"-", PictureFileFormat::Bitmap},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatForName(QString::fromLatin1(c.name)), c.format) << c.name;
@@ -90,6 +90,8 @@ TEST(CaptureOutput, OnlyJpegNeedsQtGuiAndBitmapsAndPngGoStripByStrip) {
         {"", false, true},          {"shot.png", false, true},  {"SHOT.PNG", false, true},
         {"shot.bmp", false, true},  {"shot", false, true},      {"shot.jpg", true, false},
         {"shot.JPEG", true, false}, {"-", false, true},         {"dir.jpg/shot.png", false, true},
+        // A GIF's colours are chosen over the whole picture, so it is held.
+        {"shot.gif", false, false},
     };
     for (const auto& c : cases) {
         const QString path = QString::fromLatin1(c.name);
@@ -133,7 +135,7 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
         {"true-colour.png", Pattern(67, 41), "png", 32},
         {"palette.bmp", PalettePattern(33, 17), "bmp", 8},
         {"palette.png", PalettePattern(33, 17), "png", 8},
-        {"named.gif", Pattern(5, 3), "bmp", 24},
+        {"named.gif", Pattern(5, 3), "gif", 32},  // Qt reads GIFs into 32 bits
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +144,9 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        EXPECT_TRUE(bytes.startsWith(std::strcmp(c.format, "bmp") == 0 ? "BM" : "\x89PNG"));
+        EXPECT_TRUE(bytes.startsWith(std::strcmp(c.format, "bmp") == 0   ? "BM"
+                                     : std::strcmp(c.format, "gif") == 0 ? "GIF8"
+                                                                         : "\x89PNG"));
         const QImage image = QImage::fromData(bytes);
         EXPECT_EQ(image.depth(), c.depth == 24 ? 32 : c.depth);  // Qt reads 24-bit files as RGB32
         ExpectSamePixels(image, c.picture);
@@ -152,8 +156,8 @@ TEST(CaptureOutput, FilesReadBackPixelForPixel) {
     }
 }
 
-// Without Qt Gui (the program's own start), PNG and bitmap files come from
-// the program's own encoders, exact as well.
+// Without Qt Gui (the program's own start), PNG, bitmap and GIF files come
+// from the program's own encoders, exact as well.
 TEST(CaptureOutput, WithoutQtGuiPngAndBitmapFilesReadBackPixelForPixel) {
     QTemporaryDir folder;
     const struct {
@@ -164,6 +168,9 @@ TEST(CaptureOutput, WithoutQtGuiPngAndBitmapFilesReadBackPixelForPixel) {
         {"true-colour.png", Pattern(1203, 37), "\x89PNG"},
         {"palette.png", PalettePattern(333, 19), "\x89PNG"},
         {"true-colour.bmp", Pattern(67, 41), "BM"},
+        // Fewer than 256 colours, and a palette: exact GIFs.
+        {"few-colours.gif", Pattern(15, 11), "GIF8"},
+        {"palette.gif", PalettePattern(33, 17), "GIF8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +185,7 @@ TEST(CaptureOutput, WithoutQtGuiPngAndBitmapFilesReadBackPixelForPixel) {
     EXPECT_FALSE(WriteCaptureWithoutQtGui(Picture(), QDir(folder.path()).filePath(QStringLiteral("empty.png")),
                                           WhenNameTaken::Replace)
                      .isEmpty());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "nothing else was left";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "nothing else was left";
 }
 
 TEST(CaptureOutput, JpegNamesGiveJpegFilesOfThePicturesSize) {
