@@ -1,15 +1,19 @@
 // The PNG file writer: what it writes must read back, through Qt's decoder,
 // as exactly the bitmap's pixels (RGB for 32-bit bitmaps, the palette's
-// colours for 8-bit ones), for widths of no convenient size and heights that
-// end inside a strip; the rows are asked for from the top down, each once,
+// colours for 8-bit ones), for widths of no convenient size, heights that
+// end inside a strip, and strips of text and of photos side by side; the rows are asked for from the top down, each once,
 // each band announced before it is asked for; a failed band or write fails.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 
 #include "platform/image_io/png_encoder.h"
 
@@ -22,21 +26,28 @@ uint32_t Be32(const QByteArray& file, int at) {
     return value;
 }
 
-// Rows of four kinds, so that every filter and run the writer may choose is
-// met: noise, a flat colour, a horizontal ramp, and a copy of the row above.
-Bitmap Pattern(int32_t width, int32_t height, int bitsPerPixel) {
+// What a picture shows: rows of four kinds (noise, a flat colour, a
+// horizontal ramp, a copy of the row above), which the writer compresses as
+// a photo; text (runs of two colours), which it compresses as text; or text
+// in its top half above such rows, so that strips of both kinds join.
+enum class Look { Rows, Text, TextAboveRows };
+
+Bitmap Pattern(int32_t width, int32_t height, int bitsPerPixel, Look look = Look::Rows) {
     Bitmap bitmap = Bitmap::Allocate(width, height, bitsPerPixel);
     std::mt19937 random(static_cast<uint32_t>(width * 7919 + height));
     const int32_t pixelBytes = bitsPerPixel / 8;
     for (int32_t y = 0; y < height; ++y) {
         uint8_t* row = bitmap.bits.data() + static_cast<size_t>(y) * bitmap.bytesPerLine;
+        const bool text = look == Look::Text || (look == Look::TextAboveRows && y < height / 2);
         const int kind = y % 4;
         for (int32_t x = 0; x < width; ++x) {
             uint32_t colour = 0;
-            if (kind == 0) colour = static_cast<uint32_t>(random());
-            if (kind == 1) colour = 0x00336699u;
-            if (kind == 2) colour = static_cast<uint32_t>(x * 3) * 0x010101u;
-            if (kind == 3 && y > 0) std::memcpy(&colour, row - bitmap.bytesPerLine + x * pixelBytes, pixelBytes);
+            if (text) colour = ((x / 3 + y / 5) % 7 == 0 && random() % 3 != 0) ? 0x00E0E0E0u : 0x00202428u;
+            if (!text && kind == 0) colour = static_cast<uint32_t>(random());
+            if (!text && kind == 1) colour = 0x00336699u;
+            if (!text && kind == 2) colour = static_cast<uint32_t>(x * 3) * 0x010101u;
+            if (!text && kind == 3 && y > 0)
+                std::memcpy(&colour, row - bitmap.bytesPerLine + x * pixelBytes, pixelBytes);
             // The top byte of a 32-bit pixel is padding: left as the screen
             // sends it (here anything), never part of the colour.
             std::memcpy(row + x * pixelBytes, &colour, pixelBytes);
@@ -63,19 +74,45 @@ QRgb Expected(const Bitmap& bitmap, const Palette& palette, int32_t x, int32_t y
     return value | 0xFF000000u;
 }
 
+// Each row's filter type, read from the file's inflated image data.
+std::vector<uint8_t> RowFilters(const QByteArray& file, int32_t rowBytes, int32_t height) {
+    QByteArray stream;
+    for (int at = 8; at + 12 <= file.size();) {
+        const auto length = static_cast<int>(Be32(file, at));
+        if (file.mid(at + 4, 4) == "IDAT") stream += file.mid(at + 8, length);
+        at += 12 + length;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(rowBytes + 1) * static_cast<size_t>(height));
+    uLongf size = pixels.size();
+    if (uncompress(pixels.data(), &size, reinterpret_cast<const Bytef*>(stream.data()),
+                   static_cast<uLong>(stream.size())) != Z_OK || size != pixels.size())
+        return {};
+    std::vector<uint8_t> filters;
+    for (int32_t y = 0; y < height; ++y) filters.push_back(pixels[static_cast<size_t>(y) * (rowBytes + 1)]);
+    return filters;
+}
+
 struct RoundTripCase {
     int bitsPerPixel;
     int32_t width;
     int wholeBands;  // the height: whole bands plus extraRows
     int32_t extraRows;
+    Look look = Look::Rows;
 };
+
+std::string RoundTripName(const testing::TestParamInfo<RoundTripCase>& info) {
+    static const char* const kLooks[] = {"", "_text", "_text_above_rows"};
+    return std::to_string(info.param.bitsPerPixel) + "bit_" + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.wholeBands) + "bands_" + std::to_string(info.param.extraRows) +
+           kLooks[static_cast<int>(info.param.look)];
+}
 
 class PngRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PngRoundTrip, ReadsBackAsExactlyTheBitmapsColours) {
     const RoundTripCase& c = GetParam();
     const int32_t height = c.wholeBands * PngBandRows(c.width, c.bitsPerPixel) + c.extraRows;
-    const Bitmap bitmap = Pattern(c.width, height, c.bitsPerPixel);
+    const Bitmap bitmap = Pattern(c.width, height, c.bitsPerPixel, c.look);
     const Palette palette = c.bitsPerPixel == 8 ? DistinctPalette() : Palette();
     const QByteArray file = EncodePng(bitmap, palette);
     ASSERT_TRUE(file.startsWith("\x89PNG\r\n\x1a\n"));
@@ -93,17 +130,32 @@ TEST_P(PngRoundTrip, ReadsBackAsExactlyTheBitmapsColours) {
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < c.width; ++x)
             ASSERT_EQ(image.pixel(x, y), Expected(bitmap, palette, x, y)) << "at " << x << "," << y;
+
+    // Text rows and palette indices are stored unfiltered, the other rows
+    // less the row above (Up), but for the picture's top row.
+    const std::vector<uint8_t> filters = RowFilters(file, c.width * (c.bitsPerPixel == 8 ? 1 : 3), height);
+    ASSERT_EQ(filters.size(), static_cast<size_t>(height));
+    const bool detailedBottom = c.bitsPerPixel == 32 && c.look != Look::Text;
+    EXPECT_EQ(filters.front(), 0);
+    if (height > 1) {
+        EXPECT_EQ(filters.back(), detailedBottom ? 2 : 0);
+    }
+    if (c.bitsPerPixel == 8 || c.look == Look::Text) {
+        EXPECT_EQ(std::count(filters.begin(), filters.end(), 0), height) << "all rows unfiltered";
+    }
+    if (c.bitsPerPixel == 32 && c.look == Look::Rows) {
+        EXPECT_EQ(std::count(filters.begin(), filters.end(), 2), height - 1) << "all rows but the top one Up";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PngRoundTrip,
     testing::Values(RoundTripCase{32, 1, 0, 1}, RoundTripCase{32, 5, 0, 7}, RoundTripCase{32, 37, 1, 0},
                     RoundTripCase{32, 1203, 2, 5}, RoundTripCase{32, 3001, 3, 1}, RoundTripCase{8, 1, 0, 3},
-                    RoundTripCase{8, 37, 1, 2}, RoundTripCase{8, 3001, 2, 0}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) {
-        return std::to_string(info.param.bitsPerPixel) + "bit_" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.wholeBands) + "bands_" + std::to_string(info.param.extraRows);
-    });
+                    RoundTripCase{8, 37, 1, 2}, RoundTripCase{8, 3001, 2, 0}, RoundTripCase{32, 37, 1, 3, Look::Text},
+                    RoundTripCase{32, 3001, 3, 1, Look::Text}, RoundTripCase{32, 1203, 4, 7, Look::TextAboveRows},
+                    RoundTripCase{8, 1203, 2, 5, Look::Text}),
+    RoundTripName);
 
 TEST(PngBands, AreAskedForTopDownEachRowOnceAndAnnouncedFirst) {
     const int32_t width = 777;

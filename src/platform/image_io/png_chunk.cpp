@@ -1,6 +1,6 @@
 #include "platform/image_io/png_chunk.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace qsc {
 
@@ -32,10 +32,8 @@ void FinishPngChunk(std::vector<uint8_t>& out, size_t start) {
 
 void SealPngChunk(uint8_t* chunk, size_t dataBytes) {
     PutBigEndian32(chunk, static_cast<uint32_t>(dataBytes));
-    // The CRC covers the type and the data, not the length. zlib's crc32
-    // takes at most 4 GiB - 1 at a time; a chunk's data is shorter than 2 GiB.
-    const uLong crc = crc32(0L, chunk + 4, static_cast<uInt>(dataBytes + 4));
-    PutBigEndian32(chunk + kPngChunkHeadBytes + dataBytes, static_cast<uint32_t>(crc));
+    // The CRC covers the type and the data, not the length.
+    PutBigEndian32(chunk + kPngChunkHeadBytes + dataBytes, libdeflate_crc32(0, chunk + 4, dataBytes + 4));
 }
 
 }  // namespace qsc

@@ -1,7 +1,9 @@
 #include "platform/image_io/png_encoder.h"
 
 #include <QBuffer>
+#include <QThreadPool>
 
+#include <sched.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -24,8 +26,13 @@ namespace {
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint8_t kColourTypeRgb = 2;
 constexpr uint8_t kColourTypePalette = 3;
-// About this many bytes of packed rows make a strip.
+// At most this many bytes of packed rows make a strip, and at least this
+// many, where the picture has them (each strip has its setup costs).
 constexpr size_t kBandBytes = size_t{1} << 20;
+constexpr size_t kLeastBandBytes = size_t{64} << 10;
+// Each core gets at least this many strips, so that none waits long for the
+// last one: a core that finishes early takes the next.
+constexpr int32_t kStripsPerCore = 2;
 // PNG keeps sizes below 2^31, and so does a row of 3 bytes a pixel here
 // (one row may make a strip, and a strip one chunk).
 constexpr int32_t kWidest = 0x7FFFFFFF / 4;
@@ -68,11 +75,24 @@ bool Write(QIODevice& device, const std::vector<uint8_t>& bytes) {
     return device.write(reinterpret_cast<const char*>(bytes.data()), length) == length;
 }
 
-// How many strips are compressed at once: one for each core, and one more
-// that is packed meanwhile.
-size_t StripsInFlight() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp<size_t>(cores, 1, 8) + 1;
+// The cores this process may run on (those of its affinity mask, as
+// `taskset` sets it), at least one.
+size_t UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<size_t>(CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The rows of each strip: a share of the picture that gives every core
+// kStripsPerCore strips, within the sizes above.
+int32_t StripRows(int32_t width, int32_t height, int bitsPerPixel, size_t cores) {
+    const size_t rowBytes = static_cast<size_t>(std::max(width, 1)) * (bitsPerPixel == 8 ? 1 : 3);
+    const auto strips = static_cast<int64_t>(cores) * kStripsPerCore;
+    const int64_t share = (static_cast<int64_t>(height) + strips - 1) / strips;
+    const int64_t least = static_cast<int64_t>(std::max<size_t>(1, kLeastBandBytes / rowBytes));
+    return static_cast<int32_t>(std::min<int64_t>(PngBandRows(width, bitsPerPixel), std::max(share, least)));
 }
 
 // A strip on its way into the file: its rows, and the compressor that works
@@ -87,12 +107,15 @@ struct StripJob {
 // as they are done; the checksums of their rows joined into the stream's one.
 class StripQueue {
 public:
-    explicit StripQueue(QIODevice& device) : device_(device) {}
+    // Compresses on up to `threads` threads at once.
+    StripQueue(QIODevice& device, size_t threads) : device_(device) {
+        pool_.setMaxThreadCount(static_cast<int>(threads));
+    }
     StripQueue(const StripQueue&) = delete;
     StripQueue& operator=(const StripQueue&) = delete;
-    // Leaving early waits for the strips still being compressed: the future
-    // of a thread std::async started waits for it when it goes, and goes
-    // before the strip and the compressor it works on (StripJob's order).
+    // Leaving early waits for the strips still being compressed: the pool
+    // goes first (the last member) and waits for its threads' work, before
+    // the strips and compressors they work on.
     ~StripQueue() = default;
 
     // A job to pack the next strip into: one written earlier, or a new one.
@@ -102,12 +125,18 @@ public:
         spare_.pop_back();
         return job;
     }
-    // Compresses on a thread of its own where one can be had, else when the
-    // result is asked for.
+    // Compresses on the next of the pool's threads to be free.
     void Add(std::unique_ptr<StripJob> job) {
         StripJob* work = job.get();
-        job->compressed = std::async(std::launch::async | std::launch::deferred,
-                                     [work] { return work->compressor.Compress(work->strip); });
+        auto result = std::make_shared<std::promise<bool>>();
+        job->compressed = result->get_future();
+        pool_.start([work, result] {
+            try {
+                result->set_value(work->compressor.Compress(work->strip));
+            } catch (...) {
+                result->set_exception(std::current_exception());
+            }
+        });
         pending_.push_back(std::move(job));
     }
     // Writes the oldest strip, waiting for it when it is not done yet.
@@ -139,15 +168,18 @@ private:
     std::deque<std::unique_ptr<StripJob>> pending_;
     std::vector<std::unique_ptr<StripJob>> spare_;
     uint32_t adler_ = 1;  // Adler-32 of no bytes
+    QThreadPool pool_;
 };
 
-// The band's rows as the file stores them before filtering.
+// The band's rows as the file stores them before filtering, each after the
+// byte its filter type goes into.
 void PackRows(const PixelBand& band, int32_t width, bool indexed, PngStrip& strip) {
+    const size_t stride = strip.rowBytes + 1;
     // Grows only: a strip's memory is used again for a later one.
-    if (strip.rows.size() < strip.rowBytes * strip.rowCount) strip.rows.resize(strip.rowBytes * strip.rowCount);
+    if (strip.rows.size() < stride * strip.rowCount) strip.rows.resize(stride * strip.rowCount);
     for (size_t r = 0; r < strip.rowCount; ++r) {
         const uint8_t* source = band.rows + r * static_cast<size_t>(band.bytesPerLine);
-        uint8_t* row = strip.rows.data() + strip.rowBytes * r;
+        uint8_t* row = strip.rows.data() + stride * r + 1;
         if (indexed) {
             std::memcpy(row, source, static_cast<size_t>(width));
         } else {
@@ -171,9 +203,11 @@ bool WritePng(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
     if (!Write(device, FileHead(width, height, indexed, palette))) return false;
 
     const size_t rowBytes = static_cast<size_t>(width) * (indexed ? 1 : 3);
-    const int32_t bandRows = PngBandRows(width, bitsPerPixel);
-    const size_t inFlight = StripsInFlight();
-    StripQueue queue(device);
+    // A strip for each core being compressed, and one more packed meanwhile.
+    const size_t cores = UsableCores();
+    const int32_t bandRows = StripRows(width, height, bitsPerPixel, cores);
+    const size_t inFlight = cores + 1;
+    StripQueue queue(device, cores);
     std::vector<uint8_t> above;  // the last row of the strip before
     for (int32_t top = 0; top < height;) {
         const int32_t rows = std::min(bandRows, height - top);
@@ -193,7 +227,7 @@ bool WritePng(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
             PackRows(*band, width, indexed, strip);
         }  // the band goes before the next one is asked for
         strip.above.swap(above);  // empty for the top strip
-        const auto last = strip.rows.begin() + static_cast<std::ptrdiff_t>(rowBytes * (strip.rowCount - 1));
+        const auto last = strip.rows.begin() + static_cast<std::ptrdiff_t>((rowBytes + 1) * (strip.rowCount - 1) + 1);
         above.assign(last, last + static_cast<std::ptrdiff_t>(rowBytes));
         queue.Add(std::move(job));
         if (!queue.WriteFinished()) return false;

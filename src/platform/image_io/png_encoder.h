@@ -1,8 +1,9 @@
 #pragma once
 // Encodes pixels as a PNG file: 8-bit RGB for 32-bit bitmaps, 8-bit palette
 // indices with the palette for palette bitmaps; exactly the bitmap's colours.
-// Written for speed: cheap filters, run-length deflate, strips compressed
-// side by side on every core.
+// Written for speed and size alike: each strip of rows filtered and deflated
+// as its content asks (png_strip.h), the strips compressed side by side on
+// every core.
 #include <QByteArray>
 #include <QIODevice>
 
@@ -23,7 +24,8 @@ bool WritePng(QIODevice& device, int32_t width, int32_t height, int bitsPerPixel
               const PixelBandReader& readBand, const NextPixelBand& nextBand = {});
 // The same for a bitmap in memory.
 bool WritePng(QIODevice& device, const Bitmap& bitmap, const Palette& palette);
-// How many rows the writer asks for at a time (the last band may be shorter).
+// How many rows the writer asks for at a time at most: fewer where that
+// gives every core strips to compress (and the last band may be shorter).
 int32_t PngBandRows(int32_t width, int bitsPerPixel);
 
 // The same file in memory; empty for a bitmap without pixels.

@@ -1,13 +1,17 @@
 #include "platform/image_io/png_strip.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
-#include <cstdlib>
+#include <bit>
 #include <cstring>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "platform/image_io/deflate_stream_end.h"
 #include "platform/image_io/png_chunk.h"
 
 namespace qsc {
@@ -16,170 +20,164 @@ namespace {
 
 // The filter types a row starts with.
 constexpr uint8_t kFilterNone = 0;
-constexpr uint8_t kFilterSub = 1;
 constexpr uint8_t kFilterUp = 2;
-
-// Each filter writes the filtered bytes and returns their cost: their sum
-// read as signed values, the usual estimate of how well a row will compress
-// (smaller is better).
-
-#ifdef __SSE2__
-// The signed bytes' sizes, |v|, summed into the two halves of the result:
-// as unsigned bytes, |v| is the smaller of v and -v.
-inline __m128i AddCost(__m128i sums, __m128i filtered) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i size = _mm_min_epu8(filtered, _mm_sub_epi8(zero, filtered));
-    return _mm_add_epi64(sums, _mm_sad_epu8(size, zero));
-}
-
-inline uint64_t CostOf(__m128i sums) {
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(sums)) +
-           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
-}
-#endif
-
-inline uint64_t ByteCost(uint8_t filtered) {
-    return static_cast<uint64_t>(std::abs(static_cast<int8_t>(filtered)));
-}
-
-// Sub: each byte less the same byte of the pixel to its left.
-uint64_t FilterSub(const uint8_t* row, uint8_t* out, size_t count, size_t bytesPerPixel) {
-    uint64_t cost = 0;
-    size_t i = 0;
-    for (; i < std::min(count, bytesPerPixel); ++i) {
-        out[i] = row[i];
-        cost += ByteCost(out[i]);
-    }
-#ifdef __SSE2__
-    __m128i sums = _mm_setzero_si128();
-    for (; i + 16 <= count; i += 16) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - bytesPerPixel));
-        const __m128i filtered = _mm_sub_epi8(here, left);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), filtered);
-        sums = AddCost(sums, filtered);
-    }
-    cost += CostOf(sums);
-#endif
-    for (; i < count; ++i) {
-        out[i] = static_cast<uint8_t>(row[i] - row[i - bytesPerPixel]);
-        cost += ByteCost(out[i]);
-    }
-    return cost;
-}
+// ChooseStripKind looks at every so many rows.
+constexpr size_t kSampleEvery = 4;
+// A stored block: its header byte (not final, stored, padding), the length
+// and its complement, then at most 65535 bytes.
+constexpr size_t kStoredHeadBytes = 5;
+constexpr size_t kStoredMostBytes = 65535;
 
 // Up: each byte less the same byte of the row above.
-uint64_t FilterUp(const uint8_t* row, const uint8_t* above, uint8_t* out, size_t count) {
-    uint64_t cost = 0;
+void FilterUp(const uint8_t* row, const uint8_t* above, uint8_t* out, size_t count) {
     size_t i = 0;
 #ifdef __SSE2__
-    __m128i sums = _mm_setzero_si128();
     for (; i + 16 <= count; i += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
         const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
-        const __m128i filtered = _mm_sub_epi8(here, up);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), filtered);
-        sums = AddCost(sums, filtered);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi8(here, up));
     }
-    cost += CostOf(sums);
 #endif
-    for (; i < count; ++i) {
-        out[i] = static_cast<uint8_t>(row[i] - above[i]);
-        cost += ByteCost(out[i]);
-    }
-    return cost;
+    for (; i < count; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
 }
 
-// The row as the file stores it: a filter type, then the filtered bytes.
-// Colour rows take Sub (flat runs across) or Up (rows repeating the one
-// above), whichever costs less; palette indices are not numbers that
-// differences make smaller, so they stay unfiltered, as PNG advises.
-void FilterRow(const PngStrip& strip, const uint8_t* row, const uint8_t* above, uint8_t* out, uint8_t* spare) {
-    const size_t count = strip.rowBytes;
-    if (strip.bytesPerPixel == 1) {
-        out[0] = kFilterNone;
-        std::memcpy(out + 1, row, count);
-        return;
+// How many of an RGB row's pixels after the first equal the pixel on their left.
+size_t FlatPixels(const uint8_t* row, size_t pixels) {
+    size_t flat = 0;
+    size_t p = 1;
+#ifdef __SSE2__
+    // 16 pixels at a time: the equal bytes of 48, and a pixel flat where its
+    // three bytes all are.
+    constexpr uint64_t kFirstBytes = 0x249249249249ull;  // bit 3k for each of the 16 pixels
+    for (; p + 16 <= pixels; p += 16) {
+        const uint8_t* here = row + 3 * p;
+        uint64_t equal = 0;
+        for (int part = 0; part < 3; ++part) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here + 16 * part));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(here + 16 * part - 3));
+            equal |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))))
+                     << (16 * part);
+        }
+        flat += static_cast<size_t>(std::popcount(equal & (equal >> 1) & (equal >> 2) & kFirstBytes));
     }
-    const uint64_t subCost = FilterSub(row, out + 1, count, static_cast<size_t>(strip.bytesPerPixel));
-    out[0] = kFilterSub;
-    if (above == nullptr) return;  // the picture's top row: Up would be None
-    if (FilterUp(row, above, spare, count) < subCost) {
-        out[0] = kFilterUp;
-        std::memcpy(out + 1, spare, count);
-    }
+#endif
+    for (; p < pixels; ++p) flat += std::memcmp(row + 3 * p, row + 3 * p - 3, 3) == 0 ? 1 : 0;
+    return flat;
+}
+
+size_t StoredBytes(size_t count) {
+    return count + kStoredHeadBytes * std::max<size_t>(1, (count + kStoredMostBytes - 1) / kStoredMostBytes);
 }
 
 }  // namespace
 
-PngStripCompressor::PngStripCompressor() {
-    // Runs of equal bytes only (what filtered screens are made of): much
-    // faster than searching for longer matches, and nearly as good on screens.
-    ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, -15, 8, Z_RLE) == Z_OK;
+PngStripKind ChooseStripKind(const PngStrip& strip) {
+    // Palette indices are no numbers that differences make smaller: they
+    // stay unfiltered, as PNG advises, and repeats are what compresses them.
+    if (strip.bytesPerPixel != 3) return PngStripKind::Flat;
+    const size_t pixels = strip.rowBytes / 3;
+    if (pixels < 2 || strip.rowCount == 0) return PngStripKind::Flat;
+    size_t flat = 0;
+    size_t sampled = 0;
+    for (size_t r = 0; r < strip.rowCount; r += kSampleEvery) {
+        flat += FlatPixels(strip.rows.data() + r * (strip.rowBytes + 1) + 1, pixels);
+        sampled += pixels - 1;
+    }
+    return static_cast<double>(flat) >= kPngFlatShare * static_cast<double>(sampled) ? PngStripKind::Flat
+                                                                                     : PngStripKind::Detailed;
 }
 
 PngStripCompressor::~PngStripCompressor() {
-    if (ready_) deflateEnd(&stream_);
+    libdeflate_free_compressor(flat_);
+    libdeflate_free_compressor(detailed_);
 }
 
-// Room for at least `more` bytes of output after the chunk's bytes so far.
+libdeflate_compressor* PngStripCompressor::CompressorFor(PngStripKind kind) {
+    libdeflate_compressor*& compressor = kind == PngStripKind::Flat ? flat_ : detailed_;
+    if (compressor == nullptr)
+        compressor = libdeflate_alloc_compressor(kind == PngStripKind::Flat ? kPngFlatLevel : kPngDetailedLevel);
+    return compressor;
+}
+
+// Room for at least `more` bytes after the chunk's bytes so far.
 void PngStripCompressor::Reserve(size_t more) {
     if (chunk_.size() < chunkBytes_ + more) chunk_.resize(chunkBytes_ + more);
-    stream_.next_out = chunk_.data() + chunkBytes_;
-    stream_.avail_out = static_cast<uInt>(chunk_.size() - chunkBytes_);
 }
 
-// Feeds bytes to the compressor (all of them, or to a byte boundary with
-// Z_SYNC_FLUSH), growing the chunk as the output needs.
-bool PngStripCompressor::Deflate(const uint8_t* bytes, size_t count, int flush) {
-    stream_.next_in = const_cast<Bytef*>(bytes);
-    stream_.avail_in = static_cast<uInt>(count);
-    for (;;) {
-        if (stream_.avail_out == 0) Reserve(count + 1024);
-        const uInt room = stream_.avail_out;
-        const int result = deflate(&stream_, flush);
-        chunkBytes_ += room - stream_.avail_out;
-        if (result != Z_OK && result != Z_BUF_ERROR) return false;
-        // Done when all input is taken and, for a flush, the output had room
-        // to spare (zlib's sign that nothing of the flush is left).
-        if (stream_.avail_in == 0 && (flush == Z_NO_FLUSH || stream_.avail_out != 0)) return true;
+void PngStripCompressor::AppendStored(const uint8_t* bytes, size_t count) {
+    Reserve(StoredBytes(count));
+    do {
+        const size_t length = std::min(count, kStoredMostBytes);
+        uint8_t* out = chunk_.data() + chunkBytes_;
+        const auto complement = static_cast<uint16_t>(~length);
+        const uint8_t head[kStoredHeadBytes] = {0x00, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
+                                                static_cast<uint8_t>(complement),
+                                                static_cast<uint8_t>(complement >> 8)};
+        std::memcpy(out, head, kStoredHeadBytes);
+        std::memcpy(out + kStoredHeadBytes, bytes, length);
+        chunkBytes_ += kStoredHeadBytes + length;
+        bytes += length;
+        count -= length;
+    } while (count > 0);
+}
+
+void PngStripCompressor::AppendPiece(libdeflate_compressor* compressor, const uint8_t* bytes, size_t count) {
+    const size_t bound = libdeflate_deflate_compress_bound(compressor, count);
+    const size_t stored = StoredBytes(count);
+    Reserve(std::max(bound + kDeflateJoinSlack, stored));
+    uint8_t* out = chunk_.data() + chunkBytes_;
+    const size_t written = libdeflate_deflate_compress(compressor, bytes, count, out, bound);
+    // A piece that does not compress goes in as it is, as does one whose
+    // end cannot be found (never seen: libdeflate writes whole streams).
+    if (written != 0 && written + kDeflateJoinSlack < stored) {
+        if (const std::optional<size_t> joined = EndWithoutFinalBlock(out, written)) {
+            chunkBytes_ += *joined;
+            return;
+        }
     }
+    AppendStored(bytes, count);
 }
 
-bool PngStripCompressor::Compress(const PngStrip& strip) {
-    if (!ready_ || strip.rowBytes == 0 || strip.rows.size() < strip.rowBytes * strip.rowCount) return false;
-    if (deflateReset(&stream_) != Z_OK) return false;
+bool PngStripCompressor::Compress(PngStrip& strip) {
     const size_t filteredRowBytes = strip.rowBytes + 1;
-    filteredBytes_ = strip.rowCount * filteredRowBytes;
-    filtered_.resize(filteredRowBytes);
-    spare_.resize(strip.rowBytes);
+    if (strip.rowBytes == 0 || strip.rowCount == 0 || strip.rows.size() < strip.rowCount * filteredRowBytes)
+        return false;
+    kind_ = ChooseStripKind(strip);
+    libdeflate_compressor* compressor = CompressorFor(kind_);
+    if (compressor == nullptr) return false;
 
-    // The chunk's length and type, then the data as it comes out of zlib.
+    // Each row's filter type, and for Up its bytes less those above, from
+    // the bottom row up so that each row above is still as it was.
+    filteredBytes_ = strip.rowCount * filteredRowBytes;
+    uint8_t* const rows = strip.rows.data();
+    for (size_t r = strip.rowCount; r-- > 0;) {
+        uint8_t* row = rows + r * filteredRowBytes;
+        const uint8_t* above = r > 0 ? row - strip.rowBytes
+                                     : (strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr);
+        if (kind_ == PngStripKind::Detailed && above != nullptr) {
+            row[0] = kFilterUp;
+            FilterUp(row + 1, above, row + 1, strip.rowBytes);
+        } else {
+            row[0] = kFilterNone;  // and the picture's top row, for which Up is None
+        }
+    }
+    adler_ = libdeflate_adler32(1, rows, filteredBytes_);
+
+    // The chunk's length and type, then the pieces of the stream.
     chunkBytes_ = 0;
-    Reserve(kPngChunkHeadBytes + sizeof kZlibHeader + deflateBound(&stream_, static_cast<uLong>(filteredBytes_)) +
-            kPngChunkTailBytes + 16);
+    Reserve(kPngChunkHeadBytes + sizeof kZlibHeader);
     std::memcpy(chunk_.data() + 4, "IDAT", 4);
     chunkBytes_ = kPngChunkHeadBytes;
     if (strip.opensStream) {
         std::memcpy(chunk_.data() + chunkBytes_, kZlibHeader, sizeof kZlibHeader);
         chunkBytes_ += sizeof kZlibHeader;
     }
-    Reserve(0);
-
-    uLong adler = adler32(0L, Z_NULL, 0);
-    for (size_t r = 0; r < strip.rowCount; ++r) {
-        const uint8_t* row = strip.rows.data() + r * strip.rowBytes;
-        const uint8_t* above =
-            r > 0 ? row - strip.rowBytes : (strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr);
-        FilterRow(strip, row, above, filtered_.data(), spare_.data());
-        adler = adler32(adler, filtered_.data(), static_cast<uInt>(filteredRowBytes));
-        if (!Deflate(filtered_.data(), filteredRowBytes, Z_NO_FLUSH)) return false;
-    }
-    if (!Deflate(nullptr, 0, Z_SYNC_FLUSH)) return false;
-    adler_ = static_cast<uint32_t>(adler);
+    const size_t piece = kind_ == PngStripKind::Detailed ? kPngPieceBytes : filteredBytes_;
+    for (size_t at = 0; at < filteredBytes_; at += piece)
+        AppendPiece(compressor, rows + at, std::min(piece, filteredBytes_ - at));
 
     // The chunk's length and CRC, now that its data is known.
-    if (chunk_.size() < chunkBytes_ + kPngChunkTailBytes) chunk_.resize(chunkBytes_ + kPngChunkTailBytes);
+    Reserve(kPngChunkTailBytes);
     SealPngChunk(chunk_.data(), chunkBytes_ - kPngChunkHeadBytes);
     chunkBytes_ += kPngChunkTailBytes;
     return true;

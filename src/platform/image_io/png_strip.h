@@ -1,60 +1,94 @@
 #pragma once
-// One strip of a PNG file's rows, compressed on its own: each row filtered
-// with the cheaper of two cheap filters and deflated, as a piece of the file's
-// one zlib stream that can be joined to the pieces before and after it. The
-// strips of a picture are compressed side by side, on every core.
-#include <zlib.h>
-
+// One strip of a PNG file's rows, compressed on its own: its rows filtered
+// and deflated by libdeflate as a piece of the file's one zlib stream that
+// can be joined to the pieces before and after it. The strips of a picture
+// are compressed side by side, on every core.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+struct libdeflate_compressor;
+
 namespace qsc {
 
-// The rows of a strip, packed as the file stores them before filtering: R, G,
-// B (3 bytes a pixel) or palette indices (1 byte a pixel).
+// The rows of a strip in the file's layout: each row a byte for its filter
+// type, then its pixels as the file stores them before filtering: R, G, B (3
+// bytes a pixel) or palette indices (1 byte a pixel). Compressing filters
+// them in place.
 struct PngStrip {
-    std::vector<uint8_t> rows;   // at least rowBytes * rowCount bytes
-    std::vector<uint8_t> above;  // the row above the strip's first; empty at the picture's top
+    std::vector<uint8_t> rows;   // at least (1 + rowBytes) * rowCount bytes
+    std::vector<uint8_t> above;  // the row above the strip's first, unfiltered; empty at the picture's top
     size_t rowBytes = 0;
     size_t rowCount = 0;
     int bytesPerPixel = 3;
     bool opensStream = false;  // the picture's first strip: the zlib header goes first
 };
 
+// How a strip is compressed, chosen from its content.
+enum class PngStripKind {
+    // Text, windows, flat colour: most pixels equal their left neighbour.
+    // Unfiltered rows, deflated with a thorough search for repeats (the same
+    // glyphs recur across lines), the strip as one whole.
+    Flat,
+    // Photos and gradients: each byte less the one above (Up), deflated at
+    // the fastest level in pieces of kPngPieceBytes.
+    Detailed,
+};
+
+// The share of sampled pixels equal to their left neighbour (0 to 1) from
+// which a strip counts as Flat; a screen of text is at 0.8 and more, half a
+// screen of text beside a photo at about 0.5, a photo below 0.3.
+constexpr double kPngFlatShare = 0.7;
+// The levels of libdeflate for the two kinds.
+constexpr int kPngFlatLevel = 4;
+constexpr int kPngDetailedLevel = 1;
+// A Detailed strip's pieces: libdeflate writes each as one block, whose end
+// is found from the block's own codes (deflate_stream_end.h).
+constexpr size_t kPngPieceBytes = size_t{32} << 10;
+
+// The kind a strip's content asks for.
+PngStripKind ChooseStripKind(const PngStrip& strip);
+
 // Compresses strips into IDAT chunks, each holding a strip's compressed rows
-// and ending on a byte boundary with a non-final block, so that the next
-// strip's data can follow; the stream's end (a final block and the checksum)
-// is the caller's. Keeps its memory from one strip to the next, so that a
-// picture's strips are not slowed by fresh memory's first touch.
+// and ending on a byte boundary after an empty stored block, so that the next
+// strip's data can follow (as a zlib flush leaves it); the stream's end (a
+// final block and the checksum) is the caller's. Keeps its memory and its
+// compressors from one strip to the next, so that a picture's strips are not
+// slowed by fresh memory's first touch.
 class PngStripCompressor {
 public:
-    PngStripCompressor();
+    PngStripCompressor() = default;
     ~PngStripCompressor();
     PngStripCompressor(const PngStripCompressor&) = delete;
     PngStripCompressor& operator=(const PngStripCompressor&) = delete;
 
-    // False when the compressor fails (out of memory).
-    bool Compress(const PngStrip& strip);
+    // Filters the strip's rows in place and compresses them; false when the
+    // compressor fails (out of memory).
+    bool Compress(PngStrip& strip);
     // The chunk of the last Compress, whole.
     const uint8_t* Chunk() const { return chunk_.data(); }
     size_t ChunkBytes() const { return chunkBytes_; }
-    // Adler-32 of the strip's filtered rows, and how many bytes it covers.
+    // Adler-32 of the strip's filtered rows (with their filter types), and
+    // how many bytes it covers.
     uint32_t Adler() const { return adler_; }
     size_t FilteredBytes() const { return filteredBytes_; }
+    // How the last strip was compressed.
+    PngStripKind Kind() const { return kind_; }
 
 private:
-    bool Deflate(const uint8_t* bytes, size_t count, int flush);
+    libdeflate_compressor* CompressorFor(PngStripKind kind);
+    // Appends the bytes, deflated, as a piece of the stream that others can follow.
+    void AppendPiece(libdeflate_compressor* compressor, const uint8_t* bytes, size_t count);
+    void AppendStored(const uint8_t* bytes, size_t count);
     void Reserve(size_t more);
 
-    z_stream stream_{};
-    bool ready_ = false;
+    libdeflate_compressor* flat_ = nullptr;
+    libdeflate_compressor* detailed_ = nullptr;
     std::vector<uint8_t> chunk_;  // grows, never shrinks; chunkBytes_ of it are the chunk
     size_t chunkBytes_ = 0;
-    std::vector<uint8_t> filtered_;  // one row as the file stores it
-    std::vector<uint8_t> spare_;     // the other filter's try
     uint32_t adler_ = 1;
     size_t filteredBytes_ = 0;
+    PngStripKind kind_ = PngStripKind::Flat;
 };
 
 // The zlib header that opens the stream (deflate, 32 KiB window, fastest
