@@ -162,10 +162,6 @@
         <translation>Das Auslösergeräusch abspielen.</translation>
     </message>
     <message>
-        <source>Write the picture under its dated name into the user&apos;s Pictures folder (XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder.</source>
-        <translation>Das Bild unter seinem datierten Namen in den Bilderordner des Benutzers schreiben (XDG_PICTURES_DIR, sonst ~/Pictures; wird angelegt, wenn er fehlt) statt in den aktuellen Ordner.</translation>
-    </message>
-    <message>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -196,14 +192,6 @@
     <message>
         <source>--delay needs a number of seconds from 0 to %1, not &apos;%2&apos;</source>
         <translation>--delay braucht eine Zahl von Sekunden von 0 bis %1, nicht &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--pictures and --output both name where the picture goes: choose one</source>
-        <translation>--pictures und --output nennen beide das Ziel des Bildes: wählen Sie eines</translation>
-    </message>
-    <message>
-        <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour screen); &apos;-&apos; writes the bitmap to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, -3 ... rather than replacing a file. An existing file is replaced only by a complete new one.</source>
-        <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, sonst eine Windows-Bitmap (PNG und Bitmap in 24-Bit-Farbe, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben); &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: capture-YYYY-MM-DD-HHMMSS.png im aktuellen Ordner, mit -2, -3 ... nummeriert, statt eine Datei zu ersetzen. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
     </message>
     <message>
         <source>%1 (primary)</source>
@@ -283,32 +271,6 @@
     </message>
     <message>
         <source>
-Examples:
-  %1 --desktop -o shot.png
-  %1 --screen primary --pointer -o monitor.png
-  %1 --window --delay 3 -o window.bmp
-  %1 --area 0,0,800,600 -o - | convert - area.jpg
-  %1 --area --sound
-  %1 --area --clipboard
-
-Exit status: 0 the picture was written; 1 the capture or the write failed, or the
-area selection was cancelled; 2 bad arguments or no display.
-</source>
-        <translation>
-Beispiele:
-  %1 --desktop -o bild.png
-  %1 --screen primary --pointer -o monitor.png
-  %1 --window --delay 3 -o fenster.bmp
-  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
-  %1 --area --sound
-  %1 --area --clipboard
-
-Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
-oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
-</translation>
-    </message>
-    <message>
-        <source>
 On a Wayland desktop the pictures come from the desktop portal (xdg-desktop-portal), in the
 outputs&apos; device pixels: --desktop and --area work as above, --window lets you choose the window
 in the desktop&apos;s own picker where it has one; --screen and --pointer are not available there.
@@ -330,6 +292,50 @@ in der eigenen Auswahl des Desktops, wo er eine hat; --screen und --pointer gibt
     <message>
         <source>the area selection on a Wayland desktop needs Qt&apos;s Wayland platform plugin (package qt6-wayland) or XWayland, and neither is there</source>
         <translation>die Bereichsauswahl auf einem Wayland-Desktop braucht das Wayland-Plattform-Plugin von Qt (Paket qt6-wayland) oder XWayland, und keines von beiden ist da</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in .jpg or .jpeg, GIF when it ends in .gif (exact up to 256 colours, dithered beyond), a Windows bitmap when it ends in .bmp or has no extension; another extension is refused. PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour screen. In the name %Y %m %d %H %M %S stand for the date and time the picture is taken, $w $h for its width and height, %% for % and $$ for $. &apos;-&apos; writes the bitmap to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, -3 ... rather than replacing a file. An existing file is replaced only by a complete new one.</source>
+        <translation>Das Bild in FILE schreiben: PNG, wenn der Name auf .png endet, JPEG bei .jpg oder .jpeg, GIF bei .gif (bis 256 Farben genau, darüber gerastert), eine Windows-Bitmap bei .bmp oder einem Namen ohne Endung; jede andere Endung wird abgelehnt. PNG und Bitmap in 24-Bit-Farbe, oder 8 Bit mit Palette auf einem Bildschirm mit 256 Farben. Im Namen stehen %Y %m %d %H %M %S für Datum und Uhrzeit der Aufnahme, $w $h für Breite und Höhe des Bildes, %% für % und $$ für $. &apos;-&apos; schreibt die Bitmap auf die Standardausgabe. Vorgabe: capture-YYYY-MM-DD-HHMMSS.png im aktuellen Ordner, mit -2, -3 ... nummeriert, statt eine Datei zu ersetzen. Eine vorhandene Datei wird nur durch eine vollständige neue ersetzt.</translation>
+    </message>
+    <message>
+        <source>Write the picture into the user&apos;s Pictures folder (XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder: under its dated name, or under the file name --output gives.</source>
+        <translation>Das Bild in den Bilderordner des Benutzers schreiben (XDG_PICTURES_DIR, sonst ~/Pictures; wird angelegt, wenn er fehlt) statt in den aktuellen Ordner: unter seinem datierten Namen oder unter dem Dateinamen, den --output angibt.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  %1 --desktop -o shot.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o window.bmp
+  %1 --window --pictures -o &apos;window-%Y%m%d-%H%M%S-$wx$h.gif&apos;
+  %1 --area 0,0,800,600 -o - | convert - area.jpg
+  %1 --area --sound
+  %1 --area --clipboard
+
+Exit status: 0 the picture was written; 1 the capture or the write failed, or the
+area selection was cancelled; 2 bad arguments or no display.
+</source>
+        <translation>
+Beispiele:
+  %1 --desktop -o bild.png
+  %1 --screen primary --pointer -o monitor.png
+  %1 --window --delay 3 -o fenster.bmp
+  %1 --window --pictures -o &apos;fenster-%Y%m%d-%H%M%S-$wx$h.gif&apos;
+  %1 --area 0,0,800,600 -o - | convert - bereich.jpg
+  %1 --area --sound
+  %1 --area --clipboard
+
+Rückgabewert: 0 das Bild wurde geschrieben; 1 die Aufnahme oder das Schreiben schlug fehl,
+oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzeige.
+</translation>
+    </message>
+    <message>
+        <source>with --pictures, --output takes a file name alone (no folder, not &apos;-&apos;): the file goes into the Pictures folder</source>
+        <translation>mit --pictures nimmt --output nur einen Dateinamen (keinen Ordner, nicht &apos;-&apos;): die Datei kommt in den Bilderordner</translation>
+    </message>
+    <message>
+        <source>--output: &apos;%1&apos; is no field of a name; the fields are %Y %m %d %H %M %S (the date and time) and $w $h (the size), %% a % and $$ a $</source>
+        <translation>--output: &apos;%1&apos; ist kein Feld eines Namens; die Felder sind %Y %m %d %H %M %S (Datum und Uhrzeit) und $w $h (die Größe), %% ein % und $$ ein $</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 # --desktop and --area with given rectangles (inside, touching the edges,
 # partly outside: cut to the screen) write files equal to the screen pixel for
 # pixel, as bitmap and as PNG, which the program writes without its window
-# module; -o - pipes a valid bitmap; without -o a dated PNG lands in the
+# module, as GIF too; -o - pipes a valid bitmap; without -o a dated PNG lands in the
 # current folder, numbered -2 when its name is taken; no window of the
 # program is ever mapped.
 source "$(dirname "$0")/lib.sh.inc"
@@ -75,13 +75,15 @@ for name in area.jpg AREA.JPEG; do
         fail "$name is $(/usr/bin/identify -format '%m %wx%h' "$WORK/$name")"
 done
 
-# PNG and bitmap files need no more than the program itself (Qt Core, xcb
-# and zlib): alone in a folder without its window module, it still writes
-# them, and only a JPEG asks for the module.
+# PNG, bitmap and GIF files need no more than the program itself (Qt Core,
+# xcb, zlib and giflib): alone in a folder without its window module, it
+# still writes them, and only a JPEG asks for the module. A GIF of an area
+# of fewer than 256 colours is exact; its name is filled in from the
+# template's fields.
 mkdir -p "$WORK/alone"
 cp "$PROGRAM" "$WORK/alone/"
 for args in "--desktop -o $WORK/alone/desktop.png" "--area 10,20,200,100 -o $WORK/alone/area.png" \
-            "--desktop -o $WORK/alone/desktop.bmp"; do
+            "--desktop -o $WORK/alone/desktop.bmp" "--area 30,40,16,15 -o $WORK/alone/area-\$wx\$h-%Y.gif"; do
     STATUS=0
     # shellcheck disable=SC2086
     "$WORK/alone/$(basename "$PROGRAM")" $args >"$WORK/out" 2>"$WORK/err" </dev/null || STATUS=$?
@@ -89,6 +91,9 @@ for args in "--desktop -o $WORK/alone/desktop.png" "--area 10,20,200,100 -o $WOR
 done
 expect_pattern_area "$WORK/alone/desktop.png" "0,0,$W,$H"
 expect_pattern_area "$WORK/alone/area.png" "10,20,200,100"
+gif=$WORK/alone/area-16x15-$(date +%Y).gif
+[ "$(head -c 6 "$gif")" = GIF87a ] || fail "-o NAME.gif wrote no GIF named $gif: $(ls "$WORK/alone")"
+expect_pattern_area "$gif" "30,40,16,15"
 STATUS=0
 "$WORK/alone/$(basename "$PROGRAM")" --desktop -o "$WORK/alone/desktop.jpg" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
 [ "$STATUS" != 0 ] && grep -q "window module" "$WORK/err" ||

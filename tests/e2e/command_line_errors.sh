@@ -31,6 +31,8 @@ bad_lines=(
     "--desktop --delay -1"
     "-o $WORK/no-mode.bmp"
     "--desktop $WORK/stray.bmp"
+    "--desktop -o $WORK/stray.tif"
+    "--area 1,2,3,4 -o $WORK/stray-%q.png"
 )
 for line in "${bad_lines[@]}"; do
     # shellcheck disable=SC2086

@@ -20,6 +20,7 @@
 #include "app/command_line/command_line_grabs.h"
 #include "app/command_line/command_line_parser.h"
 #include "app/command_line/command_line_text.h"
+#include "app/command_line/name_template.h"
 #include "app/command_line/pictures_folder.h"
 #include "app/command_line/portal_grabs.h"
 #include "app/picture_save.h"
@@ -155,13 +156,19 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     const WhenNameTaken whenTaken = request.output.isEmpty() ? WhenNameTaken::Number : WhenNameTaken::Replace;
     // With --clipboard alone the picture goes only there.
     const bool writesFile = !request.toClipboard || !request.output.isEmpty() || request.toPictures;
-    const auto target = [&request] {
-        if (!request.output.isEmpty()) return request.output;
-        return DatedCaptureName(QDateTime::currentDateTime(),
-                                request.toPictures ? PicturesFolder() : QDir(QStringLiteral(".")));
+    // -o's name is a template (name_template.h) filled in when the picture is
+    // written, with its size; the check before the capture fills it with a
+    // size of 0 x 0, which names the same folder.
+    const auto target = [&request](int32_t width, int32_t height) {
+        if (IsStandardOutput(request.output)) return request.output;
+        const QDir folder = request.toPictures ? PicturesFolder() : QDir(QStringLiteral("."));
+        if (request.output.isEmpty()) return DatedCaptureName(QDateTime::currentDateTime(), folder);
+        const QString name =
+            FillNameTemplate(request.output, NameFields{QDateTime::currentDateTime(), width, height});
+        return request.toPictures ? folder.filePath(name) : name;
     };
     if (writesFile) {
-        if (const QString problem = CheckCaptureTarget(target(), whenTaken); !problem.isEmpty())
+        if (const QString problem = CheckCaptureTarget(target(0, 0), whenTaken); !problem.isEmpty())
             return Fail(ExitStatus::Failed, problem);
     }
 
@@ -236,7 +243,8 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
     const bool wholeScreen = !throughPortal && request.mode == CaptureMode::Desktop;
     if (wholeScreen && !request.toClipboard && SavesScreenInStrips(request.output)) {
         playShutterSound();
-        error = SaveScreenInStrips(target(), whenTaken, request.pointer);
+        const Rect desktop = DesktopRect();
+        error = SaveScreenInStrips(target(desktop.Width(), desktop.Height()), whenTaken, request.pointer);
     } else if (wholeScreen && !writesFile) {
         playShutterSound();
         error = PutScreenOnClipboard(request.pointer);
@@ -245,7 +253,9 @@ int RunCapture(const CaptureRequest& request, char* programPath, const CommandLi
                                               : CaptureOnce(request, monitor, windowParts, playShutterSound);
         if (capture.status != ExitStatus::Success) return Finish(Fail(capture.status, capture.error), sound);
         if (request.mode != CaptureMode::InteractiveArea) playShutterSound();
-        if (writesFile) error = windowParts.writeCapture(capture.picture, target(), whenTaken);
+        if (writesFile)
+            error = windowParts.writeCapture(
+                capture.picture, target(capture.picture.PixelWidth(), capture.picture.PixelHeight()), whenTaken);
         if (error.isEmpty() && request.toClipboard) error = PutOnClipboard(capture.picture);
     }
     if (sound) LetShutterSoundEnd(*sound, soundFile);

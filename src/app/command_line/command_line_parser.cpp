@@ -2,13 +2,17 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
+#include "app/command_line/capture_output.h"
 #include "app/command_line/command_line_text.h"
+#include "app/command_line/name_template.h"
+#include "app/picture_format.h"
 
 namespace qsc {
 
@@ -167,11 +171,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         CommandLineText(
             QT_TRANSLATE_NOOP("qsc::CommandLine",
                               "Write the picture to FILE: PNG when the name ends in .png, JPEG when it ends in "
-                              ".jpg or .jpeg, otherwise a Windows bitmap (PNG and bitmap in 24-bit colour, or "
-                              "8-bit with a palette on a 256-colour screen); '-' writes the bitmap to standard "
-                              "output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, numbered -2, "
-                              "-3 ... rather than replacing a file. An existing file is replaced only by a "
-                              "complete new one.")),
+                              ".jpg or .jpeg, GIF when it ends in .gif (exact up to 256 colours, dithered beyond), "
+                              "a Windows bitmap when it ends in .bmp or has no extension; another extension is "
+                              "refused. PNG and bitmap in 24-bit colour, or 8-bit with a palette on a 256-colour "
+                              "screen. In the name %Y %m %d %H %M %S stand for the date and time the picture is "
+                              "taken, $w $h for its width and height, %% for % and $$ for $. '-' writes the bitmap "
+                              "to standard output. Default: capture-YYYY-MM-DD-HHMMSS.png in the current folder, "
+                              "numbered -2, -3 ... rather than replacing a file. An existing file is replaced only "
+                              "by a complete new one.")),
         QStringLiteral("FILE"));
     const QCommandLineOption delay(
         QStringList{QStringLiteral("d"), QStringLiteral("delay")},
@@ -191,8 +198,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
         QStringLiteral("pictures"),
         CommandLineText(QT_TRANSLATE_NOOP(
             "qsc::CommandLine",
-            "Write the picture under its dated name into the user's Pictures folder "
-            "(XDG_PICTURES_DIR, else ~/Pictures; made when missing) instead of the current folder.")));
+            "Write the picture into the user's Pictures folder (XDG_PICTURES_DIR, else ~/Pictures; made when "
+            "missing) instead of the current folder: under its dated name, or under the file name --output "
+            "gives.")));
     const QCommandLineOption clipboard(
         QStringLiteral("clipboard"),
         CommandLineText(QT_TRANSLATE_NOOP(
@@ -233,6 +241,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
                                 "  %1 --desktop -o shot.png\n"
                                 "  %1 --screen primary --pointer -o monitor.png\n"
                                 "  %1 --window --delay 3 -o window.bmp\n"
+                                "  %1 --window --pictures -o 'window-%Y%m%d-%H%M%S-$wx$h.gif'\n"
                                 "  %1 --area 0,0,800,600 -o - | convert - area.jpg\n"
                                 "  %1 --area --sound\n"
                                 "  %1 --area --clipboard\n"
@@ -305,6 +314,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     if (parser.isSet(output) && file->isEmpty())
         return Error(CommandLineText(QT_TRANSLATE_NOOP("qsc::CommandLine", "--output needs a file name")));
     request.output = *file;
+    if (!request.output.isEmpty() && !IsStandardOutput(request.output)) {
+        // The name is a template (name_template.h), filled in once the picture
+        // is taken; its fields are digits, which never change its extension.
+        if (const QString problem = NameTemplateProblem(request.output); !problem.isEmpty()) return Error(problem);
+        const NameFields sample{QDateTime(QDate(2000, 1, 1), QTime(0, 0)), 1, 1};
+        if (!FormatForName(FillNameTemplate(request.output, sample))) return Error(UnwrittenFormatText(request.output));
+    }
 
     const std::optional<QString> seconds = SingleValue(parser, delay, error);
     if (!seconds) return Error(error);
@@ -321,9 +337,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments, const QString& 
     request.sound = parser.isSet(sound);
     request.toPictures = parser.isSet(pictures);
     request.toClipboard = parser.isSet(clipboard);
-    if (request.toPictures && parser.isSet(output))
+    // With --pictures, --output names the file inside the Pictures folder.
+    if (request.toPictures && parser.isSet(output) &&
+        (IsStandardOutput(request.output) || request.output.contains(QLatin1Char('/'))))
         return Error(CommandLineText(QT_TRANSLATE_NOOP(
-            "qsc::CommandLine", "--pictures and --output both name where the picture goes: choose one")));
+            "qsc::CommandLine",
+            "with --pictures, --output takes a file name alone (no folder, not '-'): the file goes into the "
+            "Pictures folder")));
     return parsed;
 }
 

@@ -75,6 +75,12 @@ const ValidCase kValid[] = {
      kPrimaryMonitor, true},
     {"window_with_pointer_to_pipe", {"--window", "--pointer", "-o", "-"}, CaptureMode::ActiveWindow, {}, "-", 0, false,
      kPrimaryMonitor, true},
+    // Names are kept as templates, filled in when the picture is taken.
+    {"output_template", {"--desktop", "-o", "shot-%Y%m%d-$wx$h.png"}, CaptureMode::Desktop, {}, "shot-%Y%m%d-$wx$h.png",
+     0, false},
+    {"output_literal_signs", {"--window", "-o", "100%%-$$.gif"}, CaptureMode::ActiveWindow, {}, "100%%-$$.gif", 0, false},
+    {"output_gif", {"--area", "1,2,3,4", "-o", "a.GIF"}, CaptureMode::Area, BoxRect(1, 2, 3, 4), "a.GIF", 0, false},
+    {"output_without_extension", {"--desktop", "-o", "shot"}, CaptureMode::Desktop, {}, "shot", 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ValidCommandLine, testing::ValuesIn(kValid),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -96,6 +102,11 @@ TEST(PicturesOption, IsAskedForOnlyWhenGiven) {
     const ParsedCommandLine without = Parse({"--desktop"});
     ASSERT_EQ(without.kind, ParsedCommandLine::Kind::Capture);
     EXPECT_FALSE(without.request.toPictures);
+    // With --output the file name goes into the Pictures folder.
+    const ParsedCommandLine named = Parse({"--desktop", "--pictures", "-o", "desk-%H%M-$w.png"});
+    ASSERT_EQ(named.kind, ParsedCommandLine::Kind::Capture) << qPrintable(named.text);
+    EXPECT_TRUE(named.request.toPictures);
+    EXPECT_EQ(named.request.output, "desk-%H%M-$w.png");
 }
 
 class BadCommandLine : public testing::TestWithParam<BadCase> {};
@@ -150,7 +161,16 @@ const BadCase kBad[] = {
     {"output_without_value", {"--desktop", "-o"}, "-o"},
     {"output_empty", {"--desktop", "-o", ""}, "file name"},
     {"output_twice", {"--desktop", "-o", "a.bmp", "--output", "b.bmp"}, "more than once"},
-    {"pictures_and_output", {"--desktop", "--pictures", "-o", "a.bmp"}, "choose one"},
+    {"pictures_and_output_in_a_folder", {"--desktop", "--pictures", "-o", "shots/a.bmp"}, "a file name alone"},
+    {"pictures_and_output_absolute", {"--desktop", "--pictures", "-o", "/tmp/a.bmp"}, "a file name alone"},
+    {"pictures_and_standard_output", {"--desktop", "--pictures", "-o", "-"}, "a file name alone"},
+    // A name of no format written here, and a field that does not exist.
+    {"output_of_no_format", {"--desktop", "-o", "shot.tif"}, "shot.tif: .tif is no picture format"},
+    {"output_of_an_empty_extension", {"--desktop", "-o", "shot."}, "the formats are .png, .jpg or .jpeg, .gif and .bmp"},
+    {"output_extension_of_a_field", {"--window", "-o", "shot.%Y"}, "shot.%Y: .%Y is no picture format"},
+    {"output_unknown_field", {"--desktop", "-o", "shot-%q.png"}, "'%q' is no field"},
+    {"output_lone_percent", {"--desktop", "-o", "50%.png"}, "'%.' is no field"},
+    {"output_unknown_dollar_field", {"--desktop", "--output=price$5.png"}, "'$5' is no field"},
     {"negative_delay", {"--desktop", "--delay", "-1"}, "--delay"},
     {"delay_not_a_number", {"--desktop", "--delay", "soon"}, "--delay"},
     {"delay_infinite", {"--desktop", "--delay", "inf"}, "--delay"},
