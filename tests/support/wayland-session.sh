@@ -9,6 +9,7 @@
 #
 #   wayland-session.sh start DIR --stand-in PATH [--size WxH] [--scale N]
 #   wayland-session.sh stop DIR
+#   wayland-session.sh run DIR COMMAND [ARG...]  (runs COMMAND in the session's view of /tmp)
 #   wayland-session.sh portal-stop DIR     (stops xdg-desktop-portal only)
 #   wayland-session.sh portal-start DIR    (starts it again)
 #   wayland-session.sh portal-freeze DIR   (stops the portal's process, as a hung one: SIGSTOP)
@@ -27,13 +28,40 @@
 # which the wlroots backend does not (on a real sway desktop the GTK backend
 # does); the stand-in answers that dialog "Allow".
 #
-# sway refuses to run as root, so it runs as nobody in a folder of its own
-# under /tmp (reachable whatever the build folder's permissions); root
-# clients still connect to its socket. Everything else runs as the caller.
+# The session's own /tmp. The wlroots backend saves every screenshot as
+# /tmp/out.png, one name for the whole machine, and hands the client a
+# file:///tmp/out.png to read and remove: two sessions at once (two test
+# runs, or a desktop beside the tests) would take each other's pictures. So
+# every process of the session and every test client of it runs in a mount
+# namespace of the session's, whose /tmp is an empty tmpfs that goes with the
+# namespace. A process in the namespace (DIR/namespace.pid, the process that
+# holds it) keeps it; test clients enter it through "run" (test-wayland does
+# that by itself). Folders of the machine's /tmp that the session needs (its
+# build and source trees when they lie there) are mounted back at their own
+# paths. As root the namespace is a mount namespace alone; another user gets
+# it in a user namespace of its own, in which they act as root.
+#
+# sway refuses to run as root, so it runs as nobody (uid 65534), its files in
+# /tmp/compositor of the session's /tmp, which nobody reaches whatever the
+# build folder's permissions; root clients still connect to its socket.
+# Everything else runs as the caller (in a user namespace: as its root).
+#
+# The wlroots backend starts programs of its own: grim for a screenshot,
+# `grim -g "$(slurp)"` through /bin/sh for an interactive one (the
+# program's "Active Window"), and choosers and hooks for a screen cast that
+# its configuration names. It runs with its own configuration file (no
+# chooser, no hooks; neither the user's nor the system's configuration is
+# read) and a PATH of one folder that holds only grim and
+# tests/support/slurp-cancelled.sh as slurp: the selection is cancelled at
+# once, as by Escape, since this session has no pointer to drag with, so an
+# interactive screenshot ends unanswered ("No window was chosen") at once
+# instead of waiting for a drag, whether or not the machine has slurp.
 set -u
 action=$1
 dir=$(realpath -m "$2")
 shift 2
+self=$(realpath "$0")
+source_root=$(realpath "$(dirname "$self")/../..")
 
 nobody_uid=65534
 nobody_gid=65534
@@ -52,12 +80,11 @@ stop_pids() {
     rm -f "$file"
 }
 
+# The session's /tmp is a tmpfs of its namespace, not a folder below DIR, so
+# removing DIR never reaches into a mounted folder, from inside or outside.
 stop_session() {
     stop_pids "$dir/portal.pid"
     stop_pids "$dir/pids"
-    if [ -f "$dir/compositor-dir" ]; then
-        rm -rf "$(cat "$dir/compositor-dir")"
-    fi
     rm -rf "$dir"
 }
 
@@ -66,6 +93,81 @@ load_env() {
     # shellcheck disable=SC1091
     . "$dir/env"
     set +a
+}
+
+# Starts the process that holds the session's mount namespace (its pid in
+# DIR/namespace.pid and DIR/pids) and waits until its /tmp is in place: an
+# empty tmpfs, with the machine's /tmp/NAME mounted back for each folder NAME
+# there that holds DIR, the source tree or the stand-in portal. The
+# machine's /tmp stays reachable through descriptor 3 while the tmpfs covers
+# it (--no-canonicalize keeps mount from resolving that path to the new /tmp).
+start_namespace() {
+    local kept=() path top holder
+    for path in "$dir" "$source_root" "$stand_in"; do
+        case $path in
+            /tmp/?*)
+                top=${path#/tmp/}
+                kept+=("${top%%/*}")
+                ;;
+        esac
+    done
+    local unshare=(unshare --mount --propagation private) kind=mount
+    if [ "$(id -u)" != 0 ]; then
+        unshare=(unshare --user --map-root-user --mount --propagation private)
+        kind=user
+    fi
+    echo "$kind" >"$dir/namespace.kind"
+    # shellcheck disable=SC2016
+    setsid "${unshare[@]}" bash -c 'set -e
+        dir=$1
+        shift
+        exec 3</tmp
+        mount -t tmpfs -o mode=1777,nosuid,nodev qsc-wayland-tmp /tmp
+        for top in "$@"; do
+            mkdir -p "/tmp/$top"
+            mount --no-canonicalize --rbind "/proc/self/fd/3/$top" "/tmp/$top"
+        done
+        exec 3<&-
+        : >"$dir/namespace-ready"
+        exec sleep infinity' _ "$dir" "${kept[@]}" >"$dir/namespace.log" 2>&1 </dev/null &
+    holder=$!
+    echo "$holder" >>"$dir/pids"
+    for _ in $(seq 200); do
+        if [ -e "$dir/namespace-ready" ]; then
+            echo "$holder" >"$dir/namespace.pid"
+            return 0
+        fi
+        kill -0 "$holder" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "wayland-session.sh: the session's own /tmp could not be set up (a mount namespace;" \
+        "as another user than root, in a user namespace, which this machine must allow):" >&2
+    cat "$dir/namespace.log" >&2
+    return 1
+}
+
+# Sets entry to the command that runs a program in the session's namespace,
+# in the folder $1; empty when this process is in it already.
+set_entry() {
+    local folder=$1 holder
+    entry=()
+    if ! holder=$(cat "$dir/namespace.pid" 2>/dev/null); then
+        echo "wayland-session.sh: no Wayland session in $dir" >&2
+        return 1
+    fi
+    [ "$(readlink /proc/self/ns/mnt)" = "$(readlink "/proc/$holder/ns/mnt")" ] && return 0
+    entry=(nsenter --mount="/proc/$holder/ns/mnt" --wd="$folder")
+    if [ "$(readlink /proc/self/ns/user)" != "$(readlink "/proc/$holder/ns/user")" ]; then
+        # The caller's uid is root there already; it may not drop its groups.
+        entry=(nsenter --user="/proc/$holder/ns/user" --mount="/proc/$holder/ns/mnt" --preserve-credentials
+            --wd="$folder")
+    fi
+}
+
+# Runs the rest of this action in the session's namespace.
+enter_session() {
+    set_entry "$dir" || exit 1
+    [ ${#entry[@]} = 0 ] || exec "${entry[@]}" "$self" "$action" "$dir"
 }
 
 bus_has_name() {
@@ -104,12 +206,16 @@ settle() {
 
 case "$action" in
     stop) stop_session; exit 0 ;;
-    portal-stop) load_env; stop_pids "$dir/portal.pid"; exit 0 ;;
-    portal-start) load_env; start_portal; exit $? ;;
+    run)
+        set_entry "$PWD" || exit 1
+        exec "${entry[@]}" "$@"
+        ;;
+    portal-stop) enter_session; load_env; stop_pids "$dir/portal.pid"; exit 0 ;;
+    portal-start) enter_session; load_env; start_portal; exit $? ;;
     portal-freeze) kill -STOP "$(cat "$dir/portal.pid")"; exit $? ;;
     portal-thaw) kill -CONT "$(cat "$dir/portal.pid")"; exit $? ;;
-    settle) load_env; settle; exit $? ;;
-    start) ;;
+    settle) enter_session; load_env; settle; exit $? ;;
+    start | start-in-namespace) ;;
     *) echo "unknown action $action" >&2; exit 2 ;;
 esac
 
@@ -120,38 +226,61 @@ while [ $# -gt 0 ]; do
     case $1 in
         --size) size=$2; shift ;;
         --scale) scale=$2; shift ;;
-        --stand-in) stand_in=$2; shift ;;
+        --stand-in) stand_in=$(realpath -m "$2"); shift ;;
         *) echo "unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
-if [ -z "$stand_in" ] || [ ! -x "$stand_in" ]; then
-    echo "wayland-session.sh: --stand-in must name the qsc-stand-in-portal program" >&2
-    exit 2
-fi
-for program in sway swaybg pipewire dbus-daemon dbus-update-activation-environment setpriv /usr/bin/convert; do
-    if ! command -v "$program" >/dev/null; then
-        echo "wayland-session.sh: $program is missing (make deps installs it)" >&2
-        exit 1
-    fi
-done
-for program in /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-wlr; do
-    if [ ! -x "$program" ]; then
-        echo "wayland-session.sh: $program is missing (make deps installs it)" >&2
-        exit 1
-    fi
-done
 
-stop_session
-mkdir -p "$dir/runtime" "$dir/portals"
+if [ "$action" = start ]; then
+    if [ -z "$stand_in" ] || [ ! -x "$stand_in" ]; then
+        echo "wayland-session.sh: --stand-in must name the qsc-stand-in-portal program" >&2
+        exit 2
+    fi
+    for program in sway swaybg grim pipewire dbus-daemon dbus-update-activation-environment setpriv \
+        unshare nsenter /usr/bin/convert; do
+        if ! command -v "$program" >/dev/null; then
+            echo "wayland-session.sh: $program is missing (make deps installs it)" >&2
+            exit 1
+        fi
+    done
+    for program in /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-wlr; do
+        if [ ! -x "$program" ]; then
+            echo "wayland-session.sh: $program is missing (make deps installs it)" >&2
+            exit 1
+        fi
+    done
+    stop_session
+    mkdir -p "$dir"
+    : >"$dir/pids"
+    start_namespace || { stop_session; exit 1; }
+    set_entry "$dir" || { stop_session; exit 1; }
+    exec "${entry[@]}" "$self" start-in-namespace "$dir" --size "$size" --scale "$scale" --stand-in "$stand_in"
+fi
+
+# From here on in the session's namespace, with its own /tmp.
+fail() {
+    echo "$@" >&2
+    stop_session
+    exit 1
+}
+# As root (uid 0 of the machine, which has uid 65534) sway runs as nobody
+# through setpriv; in a user namespace, where the caller's uid is the only
+# one there is, as nobody of a user namespace inside it, in which that uid
+# is 65534 (the same user to the machine, and not root to sway).
+if [ "$(cat "$dir/namespace.kind")" = mount ]; then
+    as_nobody=(setpriv --reuid="$nobody_uid" --regid="$nobody_gid" --clear-groups)
+else
+    as_nobody=(unshare --user --map-user="$nobody_uid" --map-group="$nobody_gid")
+fi
+
+mkdir -p "$dir/runtime" "$dir/portals" "$dir/config"
 chmod 700 "$dir/runtime"
-: >"$dir/pids"
 
 # The compositor's side, owned by nobody: its runtime folder (socket), its
 # configuration and the background picture.
-compositor=$(mktemp -d /tmp/qsc-wayland.XXXXXX)
-echo "$compositor" >"$dir/compositor-dir"
-mkdir "$compositor/runtime"
+compositor=/tmp/compositor
+mkdir -p "$compositor/runtime"
 width=${size%x*}
 height=${size#*x}
 # A background with structure in both directions and 8 bits per channel, so
@@ -167,11 +296,13 @@ xwayland disable
 default_border none
 output HEADLESS-1 resolution ${size} position 0,0 scale ${scale} bg $compositor/background.png center #000000
 CONF
-chown -R $nobody_uid:$nobody_gid "$compositor"
+if [ "${as_nobody[0]}" = setpriv ]; then
+    chown -R $nobody_uid:$nobody_gid "$compositor"
+fi
 chmod 755 "$compositor"
 chmod 700 "$compositor/runtime"
 
-setsid setpriv --reuid=$nobody_uid --regid=$nobody_gid --clear-groups \
+setsid "${as_nobody[@]}" \
     env -i PATH=/usr/bin:/bin HOME="$compositor" XDG_RUNTIME_DIR="$compositor/runtime" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \
     sway -c "$compositor/sway.conf" >"$dir/sway.log" 2>&1 </dev/null &
@@ -182,12 +313,7 @@ for _ in $(seq 200); do
     [ -n "$socket" ] && break
     sleep 0.05
 done
-if [ -z "$socket" ]; then
-    echo "sway did not start:" >&2
-    cat "$dir/sway.log" >&2
-    stop_session
-    exit 1
-fi
+[ -n "$socket" ] || fail "sway did not start: $(cat "$dir/sway.log")"
 
 export WAYLAND_DISPLAY=$socket
 export XDG_RUNTIME_DIR=$dir/runtime
@@ -195,6 +321,8 @@ export XDG_CURRENT_DESKTOP=sway
 export XDG_SESSION_TYPE=wayland
 export XDG_DESKTOP_PORTAL_DIR=$dir/portals
 export HOME=$dir/runtime
+export XDG_CONFIG_HOME=$dir/config
+export TMPDIR=/tmp
 unset DISPLAY
 
 # The private session bus; services it may start live in DIR/services.
@@ -216,16 +344,11 @@ cat >"$dir/bus.conf" <<CONF
 </busconfig>
 CONF
 bus_pid=$(dbus-daemon --config-file="$dir/bus.conf" --fork --print-pid=1 </dev/null 2>"$dir/bus.log")
-if [ -z "$bus_pid" ]; then
-    echo "dbus-daemon did not start:" >&2
-    cat "$dir/bus.log" >&2
-    stop_session
-    exit 1
-fi
+[ -n "$bus_pid" ] || fail "dbus-daemon did not start: $(cat "$dir/bus.log")"
 echo "$bus_pid" >>"$dir/pids"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/runtime/bus
 dbus-update-activation-environment WAYLAND_DISPLAY XDG_RUNTIME_DIR XDG_CURRENT_DESKTOP \
-    XDG_SESSION_TYPE XDG_DESKTOP_PORTAL_DIR HOME PATH
+    XDG_SESSION_TYPE XDG_DESKTOP_PORTAL_DIR HOME XDG_CONFIG_HOME TMPDIR PATH
 
 cat >"$dir/env" <<ENV
 WAYLAND_DISPLAY=$WAYLAND_DISPLAY
@@ -234,12 +357,15 @@ XDG_CURRENT_DESKTOP=sway
 XDG_SESSION_TYPE=wayland
 DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
 HOME=$HOME
+XDG_CONFIG_HOME=$XDG_CONFIG_HOME
+TMPDIR=/tmp
 DISPLAY=
 QSC_WAYLAND_BACKGROUND=$dir/background.png
 QSC_WAYLAND_SHOWN=$dir/shown.png
 QSC_WAYLAND_SIZE=$size
 QSC_WAYLAND_SCALE=$scale
 QSC_WAYLAND_DIR=$dir
+QSC_WAYLAND_NAMESPACE=/proc/$(cat "$dir/namespace.pid")/ns/mnt
 ENV
 
 setsid pipewire >"$dir/pipewire.log" 2>&1 </dev/null &
@@ -255,7 +381,13 @@ printf '[portal]\nDBusName=org.freedesktop.impl.portal.desktop.qsc\nInterfaces=o
     >"$dir/portals/qsc-access.portal"
 cp /usr/share/xdg-desktop-portal/portals/wlr.portal "$dir/portals/"
 
-setsid /usr/libexec/xdg-desktop-portal-wlr >"$dir/portal-wlr.log" 2>&1 </dev/null &
+# The wlroots backend and every program it may start (see the top).
+mkdir -p "$dir/portal-programs"
+ln -s "$(command -v grim)" "$dir/portal-programs/grim"
+ln -s "$source_root/tests/support/slurp-cancelled.sh" "$dir/portal-programs/slurp"
+printf '[screencast]\nchooser_type=none\n' >"$dir/portal-wlr.conf"
+setsid env PATH="$dir/portal-programs" /usr/libexec/xdg-desktop-portal-wlr -c "$dir/portal-wlr.conf" \
+    >"$dir/portal-wlr.log" 2>&1 </dev/null &
 echo $! >>"$dir/pids"
 for _ in $(seq 200); do
     bus_has_name org.freedesktop.impl.portal.desktop.wlr && bus_has_name org.freedesktop.impl.portal.desktop.qsc && break
@@ -283,10 +415,5 @@ for _ in $(seq 400); do
     sleep 0.05
 done
 rm -f "$dir/again.png"
-if [ $shown = 0 ]; then
-    echo "the output never showed the background:" >&2
-    cat "$dir/sway.log" >&2
-    stop_session
-    exit 1
-fi
-echo "Wayland session on $WAYLAND_DISPLAY ($size at scale $scale), bus $DBUS_SESSION_BUS_ADDRESS"
+[ $shown = 1 ] || fail "the output never showed the background: $(cat "$dir/sway.log")"
+echo "Wayland session on $WAYLAND_DISPLAY ($size at scale $scale), bus $DBUS_SESSION_BUS_ADDRESS, its own /tmp"

@@ -10,13 +10,11 @@
 #include "capture/portal/portal_file.h"
 #include "capture/portal/portal_screenshot.h"
 #include "platform/image_io/bitmap_image.h"
-#include "support/portal_turn.h"
 
 namespace qsc {
 namespace {
 
 TEST(WaylandPortal, DesktopScreenshotIsTheBackgroundPixelForPixel) {
-    test::PortalTurn turn;
     EXPECT_GE(PortalScreenshotVersion(), 1u);
     const PortalScreenshot shot = TakePortalScreenshot({});
     ASSERT_EQ(shot.outcome, PortalScreenshotOutcome::Taken) << shot.detail.toStdString();

@@ -34,7 +34,6 @@
 #include "capture/portal/portal_grabber.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
-#include "support/portal_turn.h"
 
 namespace qsc {
 namespace {
@@ -84,11 +83,16 @@ QImage SavedPicture(MainWindow& window) {
     const QString path = folder.filePath(QStringLiteral("saved.bmp"));
     AnswerNextModal([path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr) {
+        QLineEdit* name = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (name == nullptr) {
             modal->close();
             return;
         }
-        dialog->selectFile(path);
+        // The name goes into the name field as typed: selectFile() leaves
+        // that field alone while it has the keyboard focus, which it has
+        // once the compositor has activated the dialog, and Save would then
+        // take the folder for the name.
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
     window.SaveImage();
@@ -141,7 +145,6 @@ protected:
     QString Mode() const { return window_->CaptureSourceMode(); }
 
     std::unique_ptr<MainWindow> window_;
-    test::PortalTurn turn_;
 };
 
 TEST_F(WaylandCaptures, DesktopShowsAndSavesTheOutputsDevicePixels) {
@@ -288,8 +291,10 @@ TEST_F(WaylandCaptures, WithThePortalHungTheUserCanGiveUpAndTheLateAnswerChanges
 }
 
 TEST_F(WaylandCaptures, ActiveWindowShowsNoWrongPicture) {
-    // The wlroots backend offers the interactive screenshot but its picker
-    // needs a pointer this session has not: the desktop refuses, and the
+    // The wlroots backend offers the interactive screenshot, whose picker
+    // (slurp) needs a pointer this session has not; the session's slurp
+    // cancels the selection as the user's Escape would
+    // (tests/support/slurp-cancelled.sh). The desktop refuses, and the
     // program says so instead of showing some other picture.
     window_->SetCaptureSource(CaptureSource::Screen);
     window_->CaptureDesktop();
