@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](size_t x, size_t y) { return x < kWidth / 2 ? TextPixel(x, y) : PhotoPixel(x, y); },
                  PngStripKind::Detailed},
         KindCase{"text_with_a_small_picture", 3,
-                 [](size_t x, size_t y) { return x < kWidth / 8 ? PhotoPixel(x, y) : TextPixel(x, y); },
+                 [](size_t x, size_t y) { return x < kWidth / 16 ? PhotoPixel(x, y) : TextPixel(x, y); },
                  PngStripKind::Flat},
         KindCase{"palette_noise", 1, PhotoPixel, PngStripKind::Flat},
         KindCase{"palette_text", 1, TextPixel, PngStripKind::Flat}),

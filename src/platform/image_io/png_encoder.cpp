@@ -28,7 +28,7 @@ constexpr uint8_t kColourTypeRgb = 2;
 constexpr uint8_t kColourTypePalette = 3;
 // At most this many bytes of packed rows make a strip, and at least this
 // many, where the picture has them (each strip has its setup costs).
-constexpr size_t kBandBytes = size_t{1} << 20;
+constexpr size_t kBandBytes = size_t{512} << 10;
 constexpr size_t kLeastBandBytes = size_t{64} << 10;
 // Each core gets at least this many strips, so that none waits long for the
 // last one: a core that finishes early takes the next.

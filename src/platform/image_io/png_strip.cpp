@@ -21,8 +21,6 @@ namespace {
 // The filter types a row starts with.
 constexpr uint8_t kFilterNone = 0;
 constexpr uint8_t kFilterUp = 2;
-// ChooseStripKind looks at every so many rows.
-constexpr size_t kSampleEvery = 4;
 // A stored block: its header byte (not final, stored, padding), the length
 // and its complement, then at most 65535 bytes.
 constexpr size_t kStoredHeadBytes = 5;
@@ -79,7 +77,9 @@ PngStripKind ChooseStripKind(const PngStrip& strip) {
     if (pixels < 2 || strip.rowCount == 0) return PngStripKind::Flat;
     size_t flat = 0;
     size_t sampled = 0;
-    for (size_t r = 0; r < strip.rowCount; r += kSampleEvery) {
+    // Every row: a sample of rows could fall on rows of one kind only where
+    // the picture repeats (a pattern of stripes, lines of text a few rows apart).
+    for (size_t r = 0; r < strip.rowCount; ++r) {
         flat += FlatPixels(strip.rows.data() + r * (strip.rowBytes + 1) + 1, pixels);
         sampled += pixels - 1;
     }
@@ -101,14 +101,20 @@ libdeflate_compressor* PngStripCompressor::CompressorFor(PngStripKind kind) {
 
 // Room for at least `more` bytes after the chunk's bytes so far.
 void PngStripCompressor::Reserve(size_t more) {
-    if (chunk_.size() < chunkBytes_ + more) chunk_.resize(chunkBytes_ + more);
+    const size_t needed = chunkBytes_ + more;
+    if (needed <= chunkCapacity_) return;
+    const size_t capacity = std::max(needed, chunkCapacity_ + chunkCapacity_ / 2);
+    std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+    if (chunkBytes_ > 0) std::memcpy(grown.get(), chunk_.get(), chunkBytes_);
+    chunk_ = std::move(grown);
+    chunkCapacity_ = capacity;
 }
 
 void PngStripCompressor::AppendStored(const uint8_t* bytes, size_t count) {
     Reserve(StoredBytes(count));
     do {
         const size_t length = std::min(count, kStoredMostBytes);
-        uint8_t* out = chunk_.data() + chunkBytes_;
+        uint8_t* out = chunk_.get() + chunkBytes_;
         const auto complement = static_cast<uint16_t>(~length);
         const uint8_t head[kStoredHeadBytes] = {0x00, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
                                                 static_cast<uint8_t>(complement),
@@ -125,7 +131,7 @@ void PngStripCompressor::AppendPiece(libdeflate_compressor* compressor, const ui
     const size_t bound = libdeflate_deflate_compress_bound(compressor, count);
     const size_t stored = StoredBytes(count);
     Reserve(std::max(bound + kDeflateJoinSlack, stored));
-    uint8_t* out = chunk_.data() + chunkBytes_;
+    uint8_t* out = chunk_.get() + chunkBytes_;
     const size_t written = libdeflate_deflate_compress(compressor, bytes, count, out, bound);
     // A piece that does not compress goes in as it is, as does one whose
     // end cannot be found (never seen: libdeflate writes whole streams).
@@ -166,10 +172,10 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
     // The chunk's length and type, then the pieces of the stream.
     chunkBytes_ = 0;
     Reserve(kPngChunkHeadBytes + sizeof kZlibHeader);
-    std::memcpy(chunk_.data() + 4, "IDAT", 4);
+    std::memcpy(chunk_.get() + 4, "IDAT", 4);
     chunkBytes_ = kPngChunkHeadBytes;
     if (strip.opensStream) {
-        std::memcpy(chunk_.data() + chunkBytes_, kZlibHeader, sizeof kZlibHeader);
+        std::memcpy(chunk_.get() + chunkBytes_, kZlibHeader, sizeof kZlibHeader);
         chunkBytes_ += sizeof kZlibHeader;
     }
     const size_t piece = kind_ == PngStripKind::Detailed ? kPngPieceBytes : filteredBytes_;
@@ -178,7 +184,7 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
 
     // The chunk's length and CRC, now that its data is known.
     Reserve(kPngChunkTailBytes);
-    SealPngChunk(chunk_.data(), chunkBytes_ - kPngChunkHeadBytes);
+    SealPngChunk(chunk_.get(), chunkBytes_ - kPngChunkHeadBytes);
     chunkBytes_ += kPngChunkTailBytes;
     return true;
 }

@@ -5,6 +5,7 @@
 // are compressed side by side, on every core.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct libdeflate_compressor;
@@ -35,7 +36,7 @@ enum class PngStripKind {
     Detailed,
 };
 
-// The share of sampled pixels equal to their left neighbour (0 to 1) from
+// The share of the strip's pixels equal to their left neighbour (0 to 1) from
 // which a strip counts as Flat; a screen of text is at 0.8 and more, half a
 // screen of text beside a photo at about 0.5, a photo below 0.3.
 constexpr double kPngFlatShare = 0.7;
@@ -66,7 +67,7 @@ public:
     // compressor fails (out of memory).
     bool Compress(PngStrip& strip);
     // The chunk of the last Compress, whole.
-    const uint8_t* Chunk() const { return chunk_.data(); }
+    const uint8_t* Chunk() const { return chunk_.get(); }
     size_t ChunkBytes() const { return chunkBytes_; }
     // Adler-32 of the strip's filtered rows (with their filter types), and
     // how many bytes it covers.
@@ -84,7 +85,11 @@ private:
 
     libdeflate_compressor* flat_ = nullptr;
     libdeflate_compressor* detailed_ = nullptr;
-    std::vector<uint8_t> chunk_;  // grows, never shrinks; chunkBytes_ of it are the chunk
+    // Grows, never shrinks; its first chunkBytes_ bytes are the chunk. Left
+    // uninitialised, so that only the pages the output reaches are touched
+    // (a strip of text compresses to a small part of the room it is given).
+    std::unique_ptr<uint8_t[]> chunk_;
+    size_t chunkCapacity_ = 0;
     size_t chunkBytes_ = 0;
     uint32_t adler_ = 1;
     size_t filteredBytes_ = 0;
