@@ -665,4 +665,27 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
         <translation>Warten, bis der Desktop das Bild aufnimmt …</translation>
     </message>
 </context>
+<context>
+    <name>qsc::StatusLine</name>
+    <message>
+        <source>Capture</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Fit to window (%1%)</source>
+        <translation>An Fenster angepasst (%1 %)</translation>
+    </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+</context>
 </TS>

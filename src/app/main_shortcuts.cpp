@@ -20,6 +20,13 @@ std::vector<MainShortcut> MainShortcuts() {
         {QKeySequence(Qt::ALT | Qt::Key_Print), Command::CaptureMenu, QStringLiteral("Active")},
         {QKeySequence(Qt::SHIFT | Qt::Key_Print), Command::CaptureMenu, QStringLiteral("Area")},
         {QKeySequence(Qt::Key_F1), Command::ToolbarButton, QStringLiteral("help")},
+        // "+" takes Shift on most layouts: Ctrl+= zooms in without it. The
+        // keypad's + and - match these too (Qt tries them without the keypad).
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), Command::Zoom, QStringLiteral("ZoomIn")},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), Command::Zoom, QStringLiteral("ZoomIn")},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), Command::Zoom, QStringLiteral("ZoomOut")},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), Command::Zoom, QStringLiteral("ZoomActual")},
+        {QKeySequence(Qt::CTRL | Qt::Key_9), Command::Zoom, QStringLiteral("ZoomFit")},
     };
 }
 
@@ -54,6 +61,10 @@ MainShortcutActions AddMainShortcuts(QWidget& window, const MainShortcutHandlers
             action->setText(Tr(QT_TRANSLATE_NOOP("qsc::MainShortcuts", "&Copy")));
             QObject::connect(action, &QAction::triggered, &window, handlers.copy);
             actions.copy = action;
+            break;
+        case MainShortcut::Command::Zoom:
+            QObject::connect(action, &QAction::triggered, &window,
+                             [run = handlers.zoom, key = shortcut.key] { run(key); });
             break;
         }
         window.addAction(action);

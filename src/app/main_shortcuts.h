@@ -18,6 +18,7 @@ struct MainShortcut {
         ToolbarButton,  // key: a toolbar button's key (DispatchButtonClick)
         CaptureMenu,    // key: a capture menu item's key (DispatchButtonMenuClick)
         Copy,           // the current picture to the clipboard
+        Zoom,           // key: the preview's zoom command (PreviewPane::RunZoomCommand)
     };
     QKeySequence keys;
     Command command;
@@ -25,7 +26,9 @@ struct MainShortcut {
 };
 
 // Ctrl+S Save, Ctrl+O View Image, Ctrl+C Copy, Print the desktop, Alt+Print
-// the active window, Shift+Print a rectangular area, F1 Help.
+// the active window, Shift+Print a rectangular area, F1 Help; the preview's
+// zoom: Ctrl++ (also Ctrl+=) in, Ctrl+- out, Ctrl+0 1:1,
+// Ctrl+9 fit to the window.
 std::vector<MainShortcut> MainShortcuts();
 
 // The keys of a toolbar button or capture menu item (empty when it has none).
@@ -42,6 +45,7 @@ struct MainShortcutActions {
 struct MainShortcutHandlers {
     std::function<void(const QString& key)> toolbarButton;
     std::function<void()> copy;
+    std::function<void(const QString& command)> zoom;
 };
 
 // Adds one window-wide action per shortcut to window, each calling its

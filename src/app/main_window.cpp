@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/active_window.h"
 #include "app/area_overlay.h"
@@ -18,6 +21,7 @@
 #include "app/main_window_minimum_size.h"
 #include "app/portal_wait_window.h"
 #include "app/preview_pane.h"
+#include "app/preview_status.h"
 #include "app/shutter_sound_file.h"
 #include "app/site_links.h"
 #include "app/twips_rect.h"
@@ -78,7 +82,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                                           [this] {
                                               CopyImage();
                                               emit CommandFinished();
+                                          },
+                                          [this](const QString& command) {
+                                              Preview()->RunZoomCommand(command);
+                                              emit CommandFinished();
                                           }});
+    // The status line: the picture's size, where it came from, the zoom.
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    // As high while empty as with a text: the workspace keeps its size when
+    // the first picture is said.
+    statusLine_->setMinimumHeight(statusLine_->fontMetrics().height());
+    statusBar()->addWidget(statusLine_, 1);
 
     grabber_ = std::make_unique<X11Grabber>();
     // The sound server is reached now, off the interface thread, so the
@@ -100,6 +115,7 @@ bool MainWindow::StandsWhereCentred() const { return centredWithFrame_ && pos() 
 
 void MainWindow::SetCaptureSource(CaptureSource source) {
     sourceBeforeCommand_ = captureSource_;
+    if (source == CaptureSource::OpenedFile) openedFileName_ = QFileInfo(openPathAsked_).fileName();
     ShowCaptureSource(source);
 }
 
@@ -107,7 +123,26 @@ void MainWindow::ShowCaptureSource(CaptureSource source) {
     captureSource_ = source;
     // Before the first command Text1 keeps the designer's text.
     captureSourceField_->setText(source == CaptureSource::None ? QStringLiteral("Text1") : CaptureSourceText(source));
+    UpdateStatusLine();
 }
+
+void MainWindow::UpdateStatusLine() {
+    // Before the constructor has made the status line, there is nothing to say.
+    if (statusLine_ == nullptr) return;
+    StatusLineFacts facts;
+    facts.source = captureSource_;
+    facts.fileName = openedFileName_;
+    // The size of what Save and Copy take: the full-size area when one was chosen.
+    const Picture& picture = captureSource_ == CaptureSource::Area && fullSizePicture_.Handle() != 0
+                                 ? fullSizePicture_
+                                 : Preview()->ShownPicture();
+    facts.pixels = QSize(picture.PixelWidth(), picture.PixelHeight());
+    facts.zoom = Preview()->Zoom();
+    facts.zoomFits = Preview()->ZoomFits();
+    statusLine_->setText(StatusLineText(facts));
+}
+
+QString MainWindow::StatusLine() const { return statusLine_ == nullptr ? QString() : statusLine_->text(); }
 
 // The source itself decides; Text1 only shows it, for the form's sake.
 QString MainWindow::CaptureSourceMode() const {
@@ -126,6 +161,9 @@ PreviewPane* MainWindow::Preview() {
         preview_ = new PreviewPane(workspace_);
         preview_->setContextMenuPolicy(Qt::ActionsContextMenu);
         preview_->addActions({shortcuts_.copy, shortcuts_.saveAs});
+        // A drag hands out what Copy takes: the full-size picture.
+        preview_->SetDragPicture([this] { return PictureToCopy(*this); });
+        connect(preview_, &PreviewPane::ViewChanged, this, &MainWindow::UpdateStatusLine);
     }
     return preview_;
 }
@@ -284,7 +322,10 @@ void MainWindow::StartAreaCapture() {
 
 // What the overlay calls when a selection ends.
 
-void MainWindow::SetFullSizePicture(const Picture& picture) { fullSizePicture_ = picture; }
+void MainWindow::SetFullSizePicture(const Picture& picture) {
+    fullSizePicture_ = picture;
+    UpdateStatusLine();
+}
 
 void MainWindow::SelectionCancelled() {
     // Nothing was captured: the capture source goes back to what it was, and
@@ -336,7 +377,10 @@ Picture MainWindow::FullSizePicture() const { return fullSizePicture_; }
 
 std::optional<QString> MainWindow::AskOpenPath() {
     FileDialog().PrepareOpen();
-    return FileDialog().Run();
+    std::optional<QString> path = FileDialog().Run();
+    // Named in the status line once the file shows (SetCaptureSource).
+    if (path) openPathAsked_ = *path;
+    return path;
 }
 
 std::optional<QString> MainWindow::AskSavePath() {

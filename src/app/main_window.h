@@ -20,6 +20,7 @@
 #include "platform/screen/window_manager_wait.h"
 #include "platform/sound/sound_player.h"
 
+class QLabel;
 class QLineEdit;
 class QMdiArea;
 
@@ -81,6 +82,8 @@ public:
     SkinButton* DonateButton() const { return donateButton_; }
     // True while the window stands where it centred itself with its frame.
     bool StandsWhereCentred() const;
+    // The status line's text: the picture's size, source and zoom.
+    QString StatusLine() const;
 
 signals:
     void AboutWindowRequested();
@@ -119,6 +122,8 @@ private:
     void ReportCaptureProblem(const Grab& grab);
     // Keeps the source and writes it into Text1.
     void ShowCaptureSource(CaptureSource source);
+    // Says the current picture, its source and the zoom in the status bar.
+    void UpdateStatusLine();
 
     void OnResize();
     void CentreOnScreen();
@@ -149,6 +154,9 @@ private:
     QPoint centredAt_;  // where CentreOnScreen put the frame's top-left
     bool bringingBack_ = false;  // shown again after an area capture, not yet active
     bool commandRunning_ = false;  // a toolbar command has not returned yet
+    QLabel* statusLine_ = nullptr;  // in the status bar
+    QString openPathAsked_;         // the last file the open dialog chose
+    QString openedFileName_;        // the name of the file the preview shows
 };
 
 }  // namespace qsc
