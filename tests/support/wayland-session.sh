@@ -125,7 +125,8 @@ start_namespace() {
         mount -t tmpfs -o mode=1777,nosuid,nodev qsc-wayland-tmp /tmp
         for top in "$@"; do
             mkdir -p "/tmp/$top"
-            mount --no-canonicalize --rbind "/proc/self/fd/3/$top" "/tmp/$top"
+            mountpoint -q "/tmp/$top" ||
+                mount --no-canonicalize --rbind "/proc/self/fd/3/$top" "/tmp/$top"
         done
         exec 3<&-
         : >"$dir/namespace-ready"
