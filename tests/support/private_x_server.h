@@ -4,14 +4,16 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace qsc::test {
 
 class PrivateXServer {
 public:
     // Starts Xvfb with one screen of the given size and depth 24 and waits
-    // until it accepts clients (it names its display when ready).
-    PrivateXServer(int width, int height);
+    // until it accepts clients (it names its display when ready). arguments
+    // go to Xvfb as well (e.g. "-extension", "DAMAGE" to leave one out).
+    PrivateXServer(int width, int height, const std::vector<std::string>& arguments = {});
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;

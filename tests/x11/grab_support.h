@@ -93,12 +93,14 @@ inline void ClearRootPattern(X11Display& display) {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-// A window of another process showing the pattern of `seed` in its client area.
+// A window of another process showing the pattern of `seed` in its client
+// area; options are qsc-test-window's (--repaint-after MS, --keep-painting MS).
 class TestWindow {
 public:
-    TestWindow(int width, int height, uint32_t seed, const char* title) {
+    TestWindow(int width, int height, uint32_t seed, const char* title, const QStringList& options = {}) {
         process_.start(QStringLiteral(QSC_BIN_DIR "/qsc-test-window"),
-                       {QString::number(width), QString::number(height), QString::number(seed), title});
+                       QStringList{QString::number(width), QString::number(height), QString::number(seed), title} +
+                           options);
         if (process_.waitForReadyRead(10000)) id_ = process_.readLine().trimmed().toUInt();
     }
     ~TestWindow() { Close(); }
