@@ -30,11 +30,13 @@
 #include "platform/event_pump.h"
 #include "platform/raster/color.h"
 #include "platform/screen/compositor_settle.h"
+#include "platform/screen/repaint_wait.h"
 #include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
 #include "platform/screen/window_manager_wait.h"
 #include "platform/screen/window_placement.h"
 #include "platform/screen/x11_window_state.h"
+#include "platform/session_kind.h"
 #include "platform/system_colors.h"
 
 namespace qsc {
@@ -259,6 +261,9 @@ void MainWindow::HideForCapture(ReleaseWait wait) {
     WaitForWindowManagerToRelease(winId(), wait);
     WaitForCompositorToDropHiddenWindows();
     ProcessPendingEvents();
+    // On X11 the windows this one covered repaint themselves only now, a
+    // maximized window's every window at once: the grab waits for them.
+    if (!CapturesThroughPortal(ReadSessionFacts())) WaitForUncoveredWindowsToRepaint();
 }
 
 void MainWindow::CaptureDesktop() {

@@ -1,11 +1,21 @@
 // The wait for the windows a hidden window uncovered, against the private X
-// session: it ends once the screen is quiet, at its cap while a window keeps
-// painting, and at once on a server without the DAMAGE extension.
+// session: a desktop capture of the maximized main window shows a window under
+// it that is slow to answer its Expose as that window paints itself, not the
+// black its background shows until then; the wait ends once the screen is
+// quiet, at its cap while a window keeps painting, and at once on a server
+// without the DAMAGE extension.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRect>
+#include <QWindow>
 
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
+#include "capture/x11/capture_windows.h"
 #include "platform/screen/repaint_wait.h"
 #include "support/private_x_server.h"
 #include "x11/grab_support.h"
@@ -25,6 +35,59 @@ const char* EndName(RepaintWaitEnd end) {
         return "Unavailable";
     }
     return "?";
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 5000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Where a test window's client area lies on the screen.
+QRect ClientOnScreen(X11Display& display, xcb_window_t client, int width, int height) {
+    const test::Frame frame = test::FrameOf(display, client);
+    return {frame.x + frame.clientX, frame.y + frame.clientY, width, height};
+}
+
+int64_t Mismatches(const Picture& picture, uint32_t seed, const QRect& area) {
+    return test::PatternMismatches(picture, seed, area.x(), area.y(), area.width(), area.height());
+}
+
+TEST(UncoveredWindowRepaint, TheMaximizedMainWindowsDesktopCaptureShowsTheWindowItUncovered) {
+    constexpr uint32_t kSeed = 21;
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 160;
+    // Far longer than a grab takes once the window manager has released the
+    // hidden window, well within the quiet period.
+    const QString repaintAfter = QString::number(kRepaintQuietPeriod.count() / 3);
+    const std::shared_ptr<X11Display> display = X11Display::ForApplication();
+    ASSERT_NE(display, nullptr);
+    TestWindow slow(kWidth, kHeight, kSeed, "slow to repaint", {"--repaint-after", repaintAfter});
+    ASSERT_NE(slow.Id(), 0u);
+    const QRect client = ClientOnScreen(*display, slow.Id(), kWidth, kHeight);
+    ASSERT_EQ(Mismatches(GrabDesktop(), kSeed, client), 0) << "the slow window shows its pattern";
+
+    MainWindow window;
+    window.showMaximized();
+    // Once the main window's frame lies over the whole slow window, which has
+    // then lost its pixels.
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+        const test::Frame main = test::FrameOf(*display, static_cast<xcb_window_t>(window.winId()));
+        return window.isMaximized() && window.windowHandle()->isExposed() &&
+               QRect(main.x, main.y, main.width, main.height).contains(client) &&
+               Mismatches(GrabDesktop(), kSeed, client) > 0;
+    })) << "the maximized main window did not come to cover the slow window";
+
+    window.CaptureDesktop();
+    const Picture& captured = window.Preview()->ShownPicture();
+    ASSERT_GE(captured.PixelWidth(), client.right() + 1);
+    EXPECT_EQ(Mismatches(captured, kSeed, client), 0)
+        << "the capture shows the uncovered window before it repainted (" << Mismatches(captured, kSeed, client)
+        << " of " << kWidth * kHeight << " pixels differ)";
 }
 
 // How the wait ends on the test session's screen, beside a test window.

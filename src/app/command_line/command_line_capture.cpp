@@ -35,6 +35,7 @@
 #include "platform/image_io/native_file_name.h"
 #include "platform/image_io/png_encoder.h"
 #include "platform/raster/geometry.h"
+#include "platform/screen/repaint_wait.h"
 #include "platform/screen/screen_measures.h"
 #include "platform/screen/screen_windows.h"
 #include "platform/session_kind.h"
@@ -103,11 +104,18 @@ Capture CaptureOnce(const CaptureRequest& request, const Rect& monitor, const Co
         return CaptureWholeDesktop(request.pointer);
     case CaptureMode::Monitor:
         return CaptureDesktopArea(monitor, request.pointer);
+    // A window or an area is what the user just turned to: a window raised
+    // during --delay, or what a closing menu or window uncovered, may still
+    // be repainting; the grab waits until it is done (the whole desktop and
+    // a monitor go at once).
     case CaptureMode::ActiveWindow:
+        WaitForUncoveredWindowsToRepaint();
         return CaptureActiveWindow(request.pointer);
     case CaptureMode::Area:
+        WaitForUncoveredWindowsToRepaint();
         return CaptureDesktopArea(request.area, request.pointer);
     case CaptureMode::InteractiveArea: {
+        WaitForUncoveredWindowsToRepaint();
         const Picture frozen = GrabWholeDesktop();
         if (GrabFailed(frozen)) return FailedCapture(GrabFailureText());
         return SelectedArea(windowParts.selectArea(frozen, playShutterSound));
