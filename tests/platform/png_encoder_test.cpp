@@ -132,19 +132,19 @@ TEST_P(PngRoundTrip, ReadsBackAsExactlyTheBitmapsColours) {
             ASSERT_EQ(image.pixel(x, y), Expected(bitmap, palette, x, y)) << "at " << x << "," << y;
 
     // Text rows and palette indices are stored unfiltered, the other rows
-    // less the row above (Up), but for the picture's top row.
+    // filtered (Sub or Up), but for the picture's top row, which may be
+    // either.
     const std::vector<uint8_t> filters = RowFilters(file, c.width * (c.bitsPerPixel == 8 ? 1 : 3), height);
     ASSERT_EQ(filters.size(), static_cast<size_t>(height));
     const bool detailedBottom = c.bitsPerPixel == 32 && c.look != Look::Text;
-    EXPECT_EQ(filters.front(), 0);
     if (height > 1) {
-        EXPECT_EQ(filters.back(), detailedBottom ? 2 : 0);
+        EXPECT_EQ(filters.back() != 0, detailedBottom);
     }
     if (c.bitsPerPixel == 8 || c.look == Look::Text) {
         EXPECT_EQ(std::count(filters.begin(), filters.end(), 0), height) << "all rows unfiltered";
     }
     if (c.bitsPerPixel == 32 && c.look == Look::Rows) {
-        EXPECT_EQ(std::count(filters.begin(), filters.end(), 2), height - 1) << "all rows but the top one Up";
+        EXPECT_EQ(std::count(filters.begin() + 1, filters.end(), 0), 0) << "all rows but the top one filtered";
     }
 }
 

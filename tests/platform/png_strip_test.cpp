@@ -91,15 +91,36 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"palette_text", 1, TextPixel, PngStripKind::Flat}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
-TEST(StripCompressor, SaysHowItCompressedAndCoversEveryRow) {
-    // One compressor for strips of both kinds, as a picture's strips come.
+// A texture that repeats every 37 pixels: Up leaves it as it is, and only a
+// search for repeats finds it again.
+uint32_t TexturePixel(size_t x, size_t y) {
+    return static_cast<uint32_t>(((x % 37) * 2654435761u) ^ ((y % 5) * 40503u)) & 0xFFFFFF;
+}
+
+// Colours in runs of 2 to 7 pixels, the runs' colours near the run above:
+// after Sub or Up the bytes repeat in runs and in nothing longer.
+uint32_t RunsPixel(size_t x, size_t y) {
+    const size_t run = x / (2 + (x / 7 + y / 3) % 6);
+    const auto noise = static_cast<uint32_t>((run * 2654435761u) ^ ((y / 3) * 40503u)) >> 5;
+    return static_cast<uint32_t>(((run * 5 + y + noise % 13) & 0xFF) * 0x010101u);
+}
+
+TEST(StripCompressor, CodesEachStripAsItsContentAsks) {
+    // One compressor for strips of every kind, as a picture's strips come.
     PngStripCompressor compressor;
-    for (const auto& [pixel, kind] : {std::pair<uint32_t (*)(size_t, size_t), PngStripKind>{TextPixel, PngStripKind::Flat},
-                                      {PhotoPixel, PngStripKind::Detailed}}) {
-        PngStrip strip = StripOf(3, pixel);
-        ASSERT_TRUE(compressor.Compress(strip));
-        EXPECT_EQ(compressor.Kind(), kind);
-        EXPECT_EQ(compressor.FilteredBytes(), (kWidth * 3 + 1) * kRows);
+    const struct {
+        const char* name;
+        uint32_t (*pixel)(size_t, size_t);
+        PngStripCoding coding;
+    } cases[] = {{"text", TextPixel, PngStripCoding::Repeats},
+                 {"texture", TexturePixel, PngStripCoding::FastRepeats},
+                 {"runs", RunsPixel, PngStripCoding::Runs},
+                 {"text", TextPixel, PngStripCoding::Repeats}};
+    for (const auto& c : cases) {
+        PngStrip strip = StripOf(3, c.pixel);
+        ASSERT_TRUE(compressor.Compress(strip)) << c.name;
+        EXPECT_EQ(compressor.Coding(), c.coding) << c.name;
+        EXPECT_EQ(compressor.FilteredBytes(), (kWidth * 3 + 1) * kRows) << c.name;
     }
 }
 

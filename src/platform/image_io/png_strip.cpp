@@ -13,31 +13,18 @@
 
 #include "platform/image_io/deflate_stream_end.h"
 #include "platform/image_io/png_chunk.h"
+#include "platform/image_io/png_row_filters.h"
 
 namespace qsc {
 
 namespace {
 
-// The filter types a row starts with.
-constexpr uint8_t kFilterNone = 0;
-constexpr uint8_t kFilterUp = 2;
 // A stored block: its header byte (not final, stored, padding), the length
 // and its complement, then at most 65535 bytes.
 constexpr size_t kStoredHeadBytes = 5;
 constexpr size_t kStoredMostBytes = 65535;
-
-// Up: each byte less the same byte of the row above.
-void FilterUp(const uint8_t* row, const uint8_t* above, uint8_t* out, size_t count) {
-    size_t i = 0;
-#ifdef __SSE2__
-    for (; i + 16 <= count; i += 16) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi8(here, up));
-    }
-#endif
-    for (; i < count; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
-}
+// A Detailed strip's trial takes rows from so many places.
+constexpr size_t kTrialParts = 4;
 
 // How many of an RGB row's pixels after the first equal the pixel on their left.
 size_t FlatPixels(const uint8_t* row, size_t pixels) {
@@ -61,6 +48,18 @@ size_t FlatPixels(const uint8_t* row, size_t pixels) {
 #endif
     for (; p < pixels; ++p) flat += std::memcmp(row + 3 * p, row + 3 * p - 3, 3) == 0 ? 1 : 0;
     return flat;
+}
+
+PngRowFilter FilterFor(PngStripCoding coding) {
+    switch (coding) {
+    case PngStripCoding::Repeats:
+        return PngRowFilter::None;
+    case PngStripCoding::FastRepeats:
+        return PngRowFilter::Up;
+    case PngStripCoding::Runs:
+        break;
+    }
+    return PngRowFilter::SubOrUp;
 }
 
 size_t StoredBytes(size_t count) {
@@ -88,15 +87,48 @@ PngStripKind ChooseStripKind(const PngStrip& strip) {
 }
 
 PngStripCompressor::~PngStripCompressor() {
-    libdeflate_free_compressor(flat_);
-    libdeflate_free_compressor(detailed_);
+    libdeflate_free_compressor(repeats_);
+    libdeflate_free_compressor(fastRepeats_);
 }
 
-libdeflate_compressor* PngStripCompressor::CompressorFor(PngStripKind kind) {
-    libdeflate_compressor*& compressor = kind == PngStripKind::Flat ? flat_ : detailed_;
-    if (compressor == nullptr)
-        compressor = libdeflate_alloc_compressor(kind == PngStripKind::Flat ? kPngFlatLevel : kPngDetailedLevel);
+libdeflate_compressor* PngStripCompressor::CompressorFor(PngStripCoding coding) {
+    const bool fast = coding == PngStripCoding::FastRepeats;
+    libdeflate_compressor*& compressor = fast ? fastRepeats_ : repeats_;
+    if (compressor == nullptr) compressor = libdeflate_alloc_compressor(fast ? kPngFastRepeatsLevel : kPngRepeatsLevel);
     return compressor;
+}
+
+PngStripCoding PngStripCompressor::CodingByTrial(const PngStrip& strip) {
+    libdeflate_compressor* compressor = CompressorFor(PngStripCoding::FastRepeats);
+    if (compressor == nullptr) return PngStripCoding::Runs;
+    // Rows from kTrialParts places spread over the strip (text lines and the
+    // space between them, a photo's sky and its ground), an eighth of the
+    // strip, or at least a row from each place.
+    const size_t filteredRowBytes = strip.rowBytes + 1;
+    const size_t parts = std::min(kTrialParts, strip.rowCount);
+    const size_t partRows = std::max<size_t>(1, strip.rowCount / (8 * parts));
+    const size_t bytes = parts * partRows * filteredRowBytes;
+    if (trial_.size() < bytes) trial_.resize(bytes);
+    const auto bytesPerPixel = static_cast<size_t>(strip.bytesPerPixel);
+    const auto filterTrial = [&](PngRowFilter filter) {
+        for (size_t part = 0; part < parts; ++part) {
+            const size_t first = part * strip.rowCount / parts;
+            const size_t rows = std::min(partRows, strip.rowCount - first);
+            uint8_t* to = trial_.data() + part * partRows * filteredRowBytes;
+            std::memcpy(to, strip.rows.data() + first * filteredRowBytes, rows * filteredRowBytes);
+            const uint8_t* above = first > 0 ? strip.rows.data() + (first - 1) * filteredRowBytes + 1
+                                   : strip.above.size() == strip.rowBytes ? strip.above.data()
+                                                                          : nullptr;
+            FilterPngRows(to, rows, strip.rowBytes, bytesPerPixel, above, filter, spare_);
+        }
+    };
+    filterTrial(PngRowFilter::SubOrUp);
+    const size_t runs = runs_.Measure(trial_.data(), bytes);
+    filterTrial(PngRowFilter::Up);
+    const size_t bound = libdeflate_deflate_compress_bound(compressor, bytes);
+    if (trialOut_.size() < bound) trialOut_.resize(bound);
+    const size_t repeats = libdeflate_deflate_compress(compressor, trial_.data(), bytes, trialOut_.data(), bound);
+    return repeats != 0 && repeats < runs ? PngStripCoding::FastRepeats : PngStripCoding::Runs;
 }
 
 // Room for at least `more` bytes after the chunk's bytes so far.
@@ -148,25 +180,17 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
     const size_t filteredRowBytes = strip.rowBytes + 1;
     if (strip.rowBytes == 0 || strip.rowCount == 0 || strip.rows.size() < strip.rowCount * filteredRowBytes)
         return false;
-    kind_ = ChooseStripKind(strip);
-    libdeflate_compressor* compressor = CompressorFor(kind_);
-    if (compressor == nullptr) return false;
+    coding_ = ChooseStripKind(strip) == PngStripKind::Flat ? PngStripCoding::Repeats : CodingByTrial(strip);
+    libdeflate_compressor* compressor = nullptr;
+    if (coding_ != PngStripCoding::Runs) {
+        compressor = CompressorFor(coding_);
+        if (compressor == nullptr) return false;
+    }
 
-    // Each row's filter type, and for Up its bytes less those above, from
-    // the bottom row up so that each row above is still as it was.
     filteredBytes_ = strip.rowCount * filteredRowBytes;
     uint8_t* const rows = strip.rows.data();
-    for (size_t r = strip.rowCount; r-- > 0;) {
-        uint8_t* row = rows + r * filteredRowBytes;
-        const uint8_t* above = r > 0 ? row - strip.rowBytes
-                                     : (strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr);
-        if (kind_ == PngStripKind::Detailed && above != nullptr) {
-            row[0] = kFilterUp;
-            FilterUp(row + 1, above, row + 1, strip.rowBytes);
-        } else {
-            row[0] = kFilterNone;  // and the picture's top row, for which Up is None
-        }
-    }
+    FilterPngRows(rows, strip.rowCount, strip.rowBytes, static_cast<size_t>(strip.bytesPerPixel),
+                  strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr, FilterFor(coding_), spare_);
     adler_ = libdeflate_adler32(1, rows, filteredBytes_);
 
     // The chunk's length and type, then the pieces of the stream.
@@ -178,9 +202,14 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
         std::memcpy(chunk_.get() + chunkBytes_, kZlibHeader, sizeof kZlibHeader);
         chunkBytes_ += sizeof kZlibHeader;
     }
-    const size_t piece = kind_ == PngStripKind::Detailed ? kPngPieceBytes : filteredBytes_;
-    for (size_t at = 0; at < filteredBytes_; at += piece)
-        AppendPiece(compressor, rows + at, std::min(piece, filteredBytes_ - at));
+    if (coding_ == PngStripCoding::Runs) {
+        Reserve(DeflateRuns::Bound(filteredBytes_));
+        chunkBytes_ += runs_.Compress(rows, filteredBytes_, chunk_.get() + chunkBytes_);
+    } else {
+        const size_t piece = coding_ == PngStripCoding::FastRepeats ? kPngPieceBytes : filteredBytes_;
+        for (size_t at = 0; at < filteredBytes_; at += piece)
+            AppendPiece(compressor, rows + at, std::min(piece, filteredBytes_ - at));
+    }
 
     // The chunk's length and CRC, now that its data is known.
     Reserve(kPngChunkTailBytes);

@@ -1,12 +1,14 @@
 #pragma once
 // One strip of a PNG file's rows, compressed on its own: its rows filtered
-// and deflated by libdeflate as a piece of the file's one zlib stream that
-// can be joined to the pieces before and after it. The strips of a picture
+// and deflated as its content asks, as a piece of the file's one zlib stream
+// that can be joined to the pieces before and after it. The strips of a picture
 // are compressed side by side, on every core.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/image_io/deflate_runs.h"
 
 struct libdeflate_compressor;
 
@@ -25,26 +27,37 @@ struct PngStrip {
     bool opensStream = false;  // the picture's first strip: the zlib header goes first
 };
 
-// How a strip is compressed, chosen from its content.
+// What a strip shows, as far as its compression is concerned.
 enum class PngStripKind {
     // Text, windows, flat colour: most pixels equal their left neighbour.
-    // Unfiltered rows, deflated with a thorough search for repeats (the same
-    // glyphs recur across lines), the strip as one whole.
     Flat,
-    // Photos and gradients: each byte less the one above (Up), deflated at
-    // the fastest level in pieces of kPngPieceBytes.
+    // Photos and gradients, or text beside them.
     Detailed,
+};
+
+// How a strip was compressed.
+enum class PngStripCoding {
+    // A Flat strip: unfiltered rows, deflated with a thorough search for
+    // repeats (the same glyphs recur across lines), the strip as one whole.
+    Repeats,
+    // A Detailed strip whose filtered bytes repeat beyond runs (text beside a
+    // photo, a photo enlarged to the screen): each byte less the one above
+    // (Up), deflated at the fastest level in pieces of kPngPieceBytes.
+    FastRepeats,
+    // A Detailed strip whose filtered bytes repeat in runs only (a photo at
+    // its own size): Sub or Up, row by row, and runs (deflate_runs.h).
+    Runs,
 };
 
 // The share of the strip's pixels equal to their left neighbour (0 to 1) from
 // which a strip counts as Flat; a screen of text is at 0.8 and more, half a
 // screen of text beside a photo at about 0.5, a photo below 0.3.
 constexpr double kPngFlatShare = 0.7;
-// The levels of libdeflate for the two kinds.
-constexpr int kPngFlatLevel = 4;
-constexpr int kPngDetailedLevel = 1;
-// A Detailed strip's pieces: libdeflate writes each as one block, whose end
-// is found from the block's own codes (deflate_stream_end.h).
+// The levels of libdeflate for the two codings that search for repeats.
+constexpr int kPngRepeatsLevel = 4;
+constexpr int kPngFastRepeatsLevel = 1;
+// FastRepeats' pieces: libdeflate writes each as one block, whose end is
+// found from the block's own codes (deflate_stream_end.h).
 constexpr size_t kPngPieceBytes = size_t{32} << 10;
 
 // The kind a strip's content asks for.
@@ -74,17 +87,24 @@ public:
     uint32_t Adler() const { return adler_; }
     size_t FilteredBytes() const { return filteredBytes_; }
     // How the last strip was compressed.
-    PngStripKind Kind() const { return kind_; }
+    PngStripCoding Coding() const { return coding_; }
 
 private:
-    libdeflate_compressor* CompressorFor(PngStripKind kind);
+    libdeflate_compressor* CompressorFor(PngStripCoding coding);
+    // FastRepeats or Runs, whichever codes a sample of the strip's rows
+    // smaller: an eighth of them, from four places.
+    PngStripCoding CodingByTrial(const PngStrip& strip);
     // Appends the bytes, deflated, as a piece of the stream that others can follow.
     void AppendPiece(libdeflate_compressor* compressor, const uint8_t* bytes, size_t count);
     void AppendStored(const uint8_t* bytes, size_t count);
     void Reserve(size_t more);
 
-    libdeflate_compressor* flat_ = nullptr;
-    libdeflate_compressor* detailed_ = nullptr;
+    libdeflate_compressor* repeats_ = nullptr;
+    libdeflate_compressor* fastRepeats_ = nullptr;
+    DeflateRuns runs_;
+    std::vector<uint8_t> spare_;  // the row filters' scratch room
+    std::vector<uint8_t> trial_;  // the first rows, filtered for a trial
+    std::vector<uint8_t> trialOut_;
     // Grows, never shrinks; its first chunkBytes_ bytes are the chunk. Left
     // uninitialised, so that only the pages the output reaches are touched
     // (a strip of text compresses to a small part of the room it is given).
@@ -93,7 +113,7 @@ private:
     size_t chunkBytes_ = 0;
     uint32_t adler_ = 1;
     size_t filteredBytes_ = 0;
-    PngStripKind kind_ = PngStripKind::Flat;
+    PngStripCoding coding_ = PngStripCoding::Repeats;
 };
 
 // The zlib header that opens the stream (deflate, 32 KiB window, fastest
