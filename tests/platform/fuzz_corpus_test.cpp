@@ -1,14 +1,17 @@
 // Replays the picture loader's fuzzing corpus (tests/fuzz/corpus) with the
-// normal build: every seed opens, and every input that once found a fault
-// gets the answer it gets since the fault was fixed.
+// normal build: every seed opens with the pixels Qt's decoders give, and
+// every input that once found a fault gets the answer it gets since the
+// fault was fixed.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <map>
 #include <string>
 
+#include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/image_file_reader.h"
 
 namespace qsc {
@@ -36,6 +39,33 @@ TEST(FuzzCorpus, EverySeedOpens) {
         EXPECT_GE(result.bitmap.bits.size(), size_t(result.bitmap.bytesPerLine) * result.bitmap.height)
             << name.toStdString();
     }
+}
+
+// The GIF, JPEG and PNG seeds, as other programs write them, show what Qt's
+// own decoders make of them (transparency over white): the loader's own PNG
+// decoding, and what it leaves out of a GIF and a JPEG, change no pixel.
+// (Qt's decoder shifts the fields of a 16-bit bitmap instead of scaling them.)
+TEST(FuzzCorpus, EverySeedShowsWhatQtShows) {
+    int compared = 0;
+    for (const QString& name : FilesIn("seeds")) {
+        if (name.endsWith(QLatin1String(".bmp"))) continue;
+        QFile file(kCorpus + "seeds/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage qt = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(qt.isNull()) << name.toStdString();
+        const DecodedImage result = ReadImageBytes(bytes);
+        ASSERT_TRUE(result.error.isEmpty()) << name.toStdString() << ": " << result.error.toStdString();
+        ASSERT_EQ(QSize(result.bitmap.width, result.bitmap.height), qt.size()) << name.toStdString();
+        for (int y = 0; y < qt.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(result.bitmap.bits.data() + y * result.bitmap.bytesPerLine);
+            for (int x = 0; x < qt.width(); ++x)
+                ASSERT_EQ(row[x] & 0xFFFFFF, OpaqueOverWhite(qt.pixel(x, y)) & 0xFFFFFF)
+                    << name.toStdString() << " at " << x << "," << y;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 TEST(FuzzCorpus, EveryFaultStaysFixed) {

@@ -17,9 +17,13 @@
 #include <string>
 
 #include "platform/image_io/image_file_reader.h"
+#include "support/picture_bytes.h"
 
 namespace qsc {
 namespace {
+
+using test::BigEndian32;
+using test::PngChunk;
 
 QByteArray Encode(const char* format) {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -145,26 +149,10 @@ QByteArray JpegWithTail(const QByteArray& tail) {
     return data.insert(data.lastIndexOf("\xFF\xD9"), tail);
 }
 
-QByteArray BigEndian32(uint32_t value) {
-    QByteArray bytes;
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.append(static_cast<char>(value >> shift));
-    return bytes;
-}
-
 uint32_t ReadBigEndian32(const QByteArray& data, qsizetype at) {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(data[at + i]);
     return value;
-}
-
-// A PNG chunk: length, type, data and the CRC of type and data.
-QByteArray PngChunk(const QByteArray& type, const QByteArray& body) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char byte : type + body) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return BigEndian32(static_cast<uint32_t>(body.size())) + type + body + BigEndian32(~crc);
 }
 
 // The PNG with its chunk `type` replaced by one holding `body`.
@@ -189,6 +177,21 @@ QByteArray Png16BitAnnouncing(uint32_t width, uint32_t height) {
 QByteArray PngWithRowsMissing() {
     const QByteArray oneRow(1 + 40 * 3, '\0');
     return WithPngChunk(Encode("PNG"), "IDAT", qCompress(oneRow).mid(4));  // zlib data without Qt's length
+}
+
+// A PNG whose image data's CRC is off by one bit.
+QByteArray PngWithWrongImageDataCheck() {
+    QByteArray data = Encode("PNG");
+    const qsizetype at = data.indexOf("IDAT") - 4;
+    data[at + 8 + ReadBigEndian32(data, at)] ^= 1;
+    return data;
+}
+
+// A PNG with a chunk that a decoder must know to show the picture, and no
+// decoder does.
+QByteArray PngWithUnknownCriticalChunk() {
+    QByteArray data = Encode("PNG");
+    return data.insert(data.indexOf("IDAT") - 4, PngChunk("QUUX", "needed"));
 }
 
 // A GIF whose logical screen is width x height with one 1 x 1 frame, a
@@ -253,8 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused by its outline, before the decoder spends any time on it.
         FileCase{"thousands-of-scans.jpg", [] { return JpegWithScans(3000); }, "more than 192 scans"},
         FileCase{"long-tail-after-the-scan.jpg", [] { return JpegWithTail(QByteArray(200, '\x5A')); }, "damaged"},
+        // A comment after them hides nothing from the check.
+        FileCase{"long-tail-before-a-comment.jpg", [] { return JpegWithTail(QByteArray(200, '\x5A') + QByteArray("\xFF\xFE\x00\x04hi", 6)); }, "damaged"},
         FileCase{"truncated.png", [] { QByteArray d = Encode("PNG"); return d.left(d.size() - 20); }, "truncated"},
-        FileCase{"rows-missing.png", PngWithRowsMissing, "cannot be decoded"},
+        FileCase{"rows-missing.png", PngWithRowsMissing, "ends early"},
+        FileCase{"image-data-check-wrong.png", PngWithWrongImageDataCheck, "cannot be decoded"},
+        FileCase{"unknown-critical-chunk.png", PngWithUnknownCriticalChunk, "cannot be decoded"},
         FileCase{"huge.png", [] { return Png16BitAnnouncing(60000, 60000); }, "60000 x 60000"},
         FileCase{"truncated-16bit.bmp", [] { return BmpHeader(40, 30, 16, 0) + QByteArray(40 * 2 * 29, '\0'); }, "truncated"},
         FileCase{"huge-16bit.bmp", [] { return BmpHeader(100000, -100000, 16, 3) + QByteArray(64, '\0'); }, "100000 x 100000"},
@@ -263,9 +270,13 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"zero-width.bmp", [] { return BmpHeader(0, 10, 24, 0); }, "no pixels"},
         // Within the pixel limit, but the decoder would keep a second full-size copy / every coefficient.
         FileCase{"restore-previous.gif", [] { return GifScreen(8192, 8192, true, 8192); }, "512 MiB"},
+        // The decoder would walk 2 Gi pixels of its rows, beside the screen.
+        FileCase{"frame-far-wider-than-the-screen.gif", [] { return GifScreen(1, 32767, false, 65535); }, "65535 x 65535"},
         FileCase{"progressive-8192.jpg", [] { return Announcing(SmallProgressiveJpeg(), "\xFF\xC2", 8192, 8192); }, "448 MiB"},
-        // 16 bits per channel: the decoder's 64-bit picture is kept beside the 32-bit one.
-        FileCase{"16bit-6000.png", [] { return Png16BitAnnouncing(6000, 6000); }, "412 MiB"}),
+        // 16 bits per channel are decoded a row at a time into the 32-bit
+        // picture: 6000 x 6000 is refused only for the rows it lacks.
+        FileCase{"16bit-6000.png", [] { return Png16BitAnnouncing(6000, 6000); }, "ends early"},
+        FileCase{"16bit-9000.png", [] { return Png16BitAnnouncing(9000, 9000); }, "9000 x 9000"}),
     [](const testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)

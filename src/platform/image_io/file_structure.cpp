@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "platform/image_io/bmp_header.h"
 #include "platform/image_io/file_bytes.h"
+#include "platform/image_io/gif_frame_data.h"
+#include "platform/image_io/image_file_reader.h"
+#include "platform/image_io/jpeg_segments.h"
+#include "platform/image_io/png_chunks.h"
 
 namespace qsc {
 
@@ -14,6 +20,15 @@ namespace {
 
 QString CutShort() {
     return QCoreApplication::translate("qsc::PictureFiles", "The file ends before the picture does (it is truncated).");
+}
+
+// An outline that stops at damage: what was announced until then, and why.
+FileOutline Damaged(QSize announced, int64_t decoderBytes, const QString& damage) {
+    FileOutline outline;
+    outline.announced = announced;
+    outline.decoderBytes = decoderBytes;
+    outline.damage = damage;
+    return outline;
 }
 
 QSize Larger(QSize a, QSize b) { return QSize(std::max(a.width(), b.width()), std::max(a.height(), b.height())); }
@@ -47,7 +62,7 @@ int64_t UncompressedBytes(int64_t width, int64_t height, int64_t bitCount) {
 FileOutline BmpOutline(const FileBytes& bytes) {
     FileOutline outline;
     BmpHeader header;
-    if (!ReadBmpHeader(bytes, header)) return {QSize(), 0, CutShort(), {}, {}};
+    if (!ReadBmpHeader(bytes, header)) return Damaged(QSize(), 0, CutShort());
     outline.announced = QSize(static_cast<int>(std::clamp<int64_t>(header.width, 0, INT32_MAX)),
                               static_cast<int>(std::min<int64_t>(header.height, INT32_MAX)));
     if (header.width <= 0 || header.height <= 0 || header.bitCount == 0 || header.bitCount > 32) {
@@ -77,47 +92,55 @@ qint64 SkipSubBlocks(const FileBytes& bytes, qint64 at) {
 
 // The picture is the logical screen: a frame that reaches past it is cut at
 // its edges, as the decoder does. A screen side of 0 takes the first frame's
-// extent instead.
+// extent instead. Only the first frame is shown, so the walk ends with it:
+// what comes after it (more frames, whatever their place, size or state)
+// does not make the file damaged.
 FileOutline GifOutline(const FileBytes& bytes) {
     FileOutline outline;
-    if (!bytes.Has(0, 13)) return {QSize(), 0, CutShort(), {}, {}};
+    if (!bytes.Has(0, 13)) return Damaged(QSize(), 0, CutShort());
     const QSize screen(static_cast<int>(bytes.Le16(6)), static_cast<int>(bytes.Le16(8)));
     outline.announced = screen;
     const uint32_t flags = bytes.U8(10);
     qint64 at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
-    bool sawImage = false;
     bool restoresPrevious = false;  // the frame's disposal asks for the area under it to be kept
     while (true) {
-        // Some writers leave out the trailer; a file that ends right after a
-        // whole image is complete all the same.
         if (!bytes.Has(at, 1)) {
-            if (!sawImage) outline.damage = CutShort();
+            outline.damage = CutShort();
             return outline;
         }
         const uint32_t block = bytes.U8(at);
         if (block == 0x3B) return outline;  // trailer
         if (block == 0x21) {
-            if (!sawImage && bytes.U8(at + 1) == 0xF9 && bytes.Has(at, 4))
-                restoresPrevious = ((bytes.U8(at + 3) >> 2) & 7) == 3;
+            if (bytes.U8(at + 1) == 0xF9 && bytes.Has(at, 4)) restoresPrevious = ((bytes.U8(at + 3) >> 2) & 7) == 3;
             at = SkipSubBlocks(bytes, at + 2);
         } else if (block == 0x2C) {
-            if (!bytes.Has(at, 10)) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
-            const QSize frameSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7)));
-            if (!sawImage) {
-                const QSize extent(static_cast<int>(bytes.Le16(at + 1)) + frameSize.width(),
-                                   static_cast<int>(bytes.Le16(at + 3)) + frameSize.height());
-                if (screen.width() == 0) outline.announced.setWidth(extent.width());
-                if (screen.height() == 0) outline.announced.setHeight(extent.height());
-                // Only the first frame is decoded; under "restore previous"
-                // the decoder keeps a 32-bit copy of the area the frame
-                // covers on the screen.
-                const QSize kept = frameSize.boundedTo(outline.announced);
-                if (restoresPrevious) outline.decoderBytes = int64_t{kept.width()} * kept.height() * 4;
-            }
+            if (!bytes.Has(at, 10)) return Damaged(outline.announced, outline.decoderBytes, CutShort());
+            const QRect frame(QPoint(static_cast<int>(bytes.Le16(at + 1)), static_cast<int>(bytes.Le16(at + 3))),
+                              QSize(static_cast<int>(bytes.Le16(at + 5)), static_cast<int>(bytes.Le16(at + 7))));
+            if (screen.width() == 0) outline.announced.setWidth(frame.left() + frame.width());
+            if (screen.height() == 0) outline.announced.setHeight(frame.top() + frame.height());
+            // Under "restore previous" the decoder keeps a 32-bit copy of the
+            // area the frame covers on the screen.
+            const QSize kept = frame.size().boundedTo(outline.announced);
+            if (restoresPrevious) outline.decoderBytes = int64_t{kept.width()} * kept.height() * 4;
             const uint32_t local = bytes.U8(at + 9);
-            at += 10 + ((local & 0x80) ? 3 * (2 << (local & 7)) : 0) + 1;  // + LZW code size
-            at = SkipSubBlocks(bytes, at);
-            sawImage = sawImage || at >= 0;
+            const int64_t shown = GifPixelsShown(frame, outline.announced, (local & 0x40) != 0);
+            // The decoder walks the frame's pixels up to the last one shown,
+            // drawn or not: no more of them than the largest picture has.
+            if (shown > kMaxOpenPixels) {
+                outline.announced = frame.size();
+                return outline;
+            }
+            at += 10 + ((local & 0x80) ? 3 * (2 << (local & 7)) : 0);
+            const GifFrameData data = ReadGifFrameData(bytes, at, shown);
+            if (data.end < 0) {
+                outline.damage = CutShort();
+                return outline;
+            }
+            // Some writers leave out the trailer: the file may end here.
+            outline.decoderEnd = data.end;
+            outline.decoderTail = data.terminated ? QByteArray("\x3B", 1) : QByteArray("\x00\x3B", 2);
+            return outline;
         } else {
             outline.damage = QCoreApplication::translate("qsc::PictureFiles", "The GIF data is damaged.");
             return outline;
@@ -134,53 +157,6 @@ bool IsStartOfFrame(uint32_t marker) {
 }
 
 bool IsProgressive(uint32_t marker) { return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE; }
-
-// Moves past entropy-coded data to the next marker's 0xFF; -1 at the end.
-qint64 SkipEntropyData(const FileBytes& bytes, qint64 at) {
-    for (; bytes.Has(at, 2); ++at) {
-        if (bytes.U8(at) != 0xFF) continue;
-        const uint32_t next = bytes.U8(at + 1);
-        if (next == 0x00 || next == 0xFF || (next >= 0xD0 && next <= 0xD7)) continue;
-        return at;
-    }
-    return -1;
-}
-
-// Moves to the 0xFF of the next marker, past fill bytes and past stray bytes
-// before it (which the decoder skips too, with a warning); -1 at the end.
-// `stray` counts the skipped bytes as the decoder does: each byte that is not
-// 0xFF, and two for each 0xFF 0x00.
-qint64 NextMarker(const FileBytes& bytes, qint64 at, int64_t& stray) {
-    stray = 0;
-    for (; bytes.Has(at, 2); ++at) {
-        if (bytes.U8(at) != 0xFF) {
-            ++stray;
-            continue;
-        }
-        const uint32_t next = bytes.U8(at + 1);
-        if (next == 0xFF) continue;  // a fill byte
-        if (next == 0x00) {          // a stuffed zero, no marker
-            stray += 2;
-            ++at;
-            continue;
-        }
-        return at;
-    }
-    return -1;
-}
-
-// The zero bytes right before a marker (and its fill bytes) at `markerAt`,
-// looking back no further than `from`.
-int64_t ZerosBefore(const FileBytes& bytes, qint64 from, qint64 markerAt) {
-    qint64 at = markerAt;
-    while (at > from && bytes.U8(at - 1) == 0xFF) --at;
-    int64_t zeros = 0;
-    while (at > from && bytes.U8(at - 1) == 0x00) {
-        --at;
-        ++zeros;
-    }
-    return zeros;
-}
 
 // What a JPEG decoder keeps of a whole frame when the frame comes in more
 // than one scan (progressive, or components in separate scans): every 8 x 8
@@ -209,55 +185,54 @@ int64_t CoefficientBytes(const FileBytes& bytes, qint64 frameAt) {
 
 FileOutline JpegOutline(const FileBytes& bytes) {
     FileOutline outline;
-    qint64 at = 2;  // after the start-of-image marker
-    qint64 frameAt = -1;
+    JpegSegments segments(bytes);
+    JpegSegmentsShown shown;
+    JpegSegment segment;
+    qint64 frameAt = -1;  // the first frame's length field
     bool progressive = false, firstScan = true;
     int scans = 0;
-    int64_t stray = 0;
+    bool afterHidden = false;           // the gap before the next marker shown is fill to the decoder
+    std::optional<int64_t> scanZeros;  // the last scan's trailing zeros, until the next marker shown
     while (true) {
-        at = NextMarker(bytes, at, stray);
-        if (at < 0) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
-        const uint32_t marker = bytes.U8(at + 1);
-        if (stray > 0) outline.strayBytes.push_back({marker, stray});
-        at += 2;
-        if (marker == 0xD9) return outline;  // end of image
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        const uint32_t length = bytes.Be16(at);
-        if (!bytes.Has(at, length) || length < 2) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
+        const JpegStep step = segments.Next(segment);
+        if (step == JpegStep::CutShort) return Damaged(outline.announced, outline.decoderBytes, CutShort());
+        const uint32_t marker = segment.marker;
+        if (!shown.Shows(marker)) {
+            afterHidden = true;
+            continue;
+        }
+        if (segment.stray > 0 && !afterHidden) outline.strayBytes.insert({marker, segment.stray});
+        if (scanZeros) outline.scanEnds.push_back({marker, *std::exchange(scanZeros, std::nullopt)});
+        afterHidden = false;
+        if (step == JpegStep::End) return outline;
+        const qint64 at = segment.lengthAt;
         if (IsStartOfFrame(marker)) {
             outline.announced = Larger(outline.announced, QSize(static_cast<int>(bytes.Be16(at + 5)),
                                                                 static_cast<int>(bytes.Be16(at + 3))));
             if (frameAt < 0) {
-                frameAt = at;  // the segment's length field
+                frameAt = at;
                 progressive = IsProgressive(marker);
             }
         }
-        if (marker == 0xDA && firstScan && frameAt >= 0) {
+        if (marker != 0xDA) continue;
+        if (firstScan && frameAt >= 0) {
             firstScan = false;
             const bool allComponentsInScan = bytes.U8(at + 2) >= bytes.U8(frameAt + 7);
             if (progressive || !allComponentsInScan) outline.decoderBytes = CoefficientBytes(bytes, frameAt);
         }
-        if (marker == 0xDA) {
-            // Counted before any scan is decoded: the decoder reads them all.
-            const int components = frameAt >= 0 ? std::max<int>(static_cast<int>(bytes.U8(frameAt + 7)), 1) : 1;
-            const int most = kMaxJpegScansPerComponent * components;
-            if (++scans > most) {
-                outline.damage = QCoreApplication::translate(
-                                     "qsc::PictureFiles",
-                                     "The JPEG file has more than %1 scans, far more than any encoder writes for "
-                                     "its %2 colour components; decoding it would take very long.")
-                                     .arg(most)
-                                     .arg(components);
-                return outline;
-            }
+        // Counted before any scan is decoded: the decoder reads them all.
+        const int components = frameAt >= 0 ? std::max<int>(static_cast<int>(bytes.U8(frameAt + 7)), 1) : 1;
+        const int most = kMaxJpegScansPerComponent * components;
+        if (++scans > most) {
+            outline.damage = QCoreApplication::translate(
+                                 "qsc::PictureFiles",
+                                 "The JPEG file has more than %1 scans, far more than any encoder writes for "
+                                 "its %2 colour components; decoding it would take very long.")
+                                 .arg(most)
+                                 .arg(components);
+            return outline;
         }
-        at += length;
-        if (marker == 0xDA) {
-            const qint64 dataAt = at;
-            at = SkipEntropyData(bytes, at);
-            if (at < 0) return {outline.announced, outline.decoderBytes, CutShort(), {}, {}};
-            outline.scanEnds.push_back({bytes.U8(at + 1), ZerosBefore(bytes, dataAt, at)});
-        }
+        scanZeros = segment.trailingZeros;
     }
 }
 
@@ -265,23 +240,19 @@ const char kPngSignature[] = "\x89PNG\r\n\x1A\n";
 
 uint32_t Be32(const FileBytes& bytes, qint64 at) { return (bytes.Be16(at) << 16) | bytes.Be16(at + 2); }
 
-// Walks the chunks (length, type, data, check) from the header to IEND.
+// Walks the chunks from the header to IEND.
 FileOutline PngOutline(const FileBytes& bytes) {
-    if (!bytes.Has(8, 25)) return {QSize(), 0, CutShort(), {}, {}};
-    if (Be32(bytes, 8) != 13 || Be32(bytes, 12) != 0x49484452u)  // "IHDR"
-        return {QSize(), 0, QCoreApplication::translate("qsc::PictureFiles", "The PNG header is not valid."), {}, {}};
+    if (!bytes.Has(8, 25)) return Damaged(QSize(), 0, CutShort());
+    if (Be32(bytes, 8) != 13 || Be32(bytes, 12) != PngChunkType("IHDR"))
+        return Damaged(QSize(), 0, QCoreApplication::translate("qsc::PictureFiles", "The PNG header is not valid."));
     FileOutline outline;
     const uint32_t width = Be32(bytes, 16), height = Be32(bytes, 20);
     outline.announced = QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
                               static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
-    qint64 at = 8;
-    while (bytes.Has(at, 12)) {
-        const qint64 length = Be32(bytes, at);
-        const uint32_t type = Be32(bytes, at + 4);
-        if (!bytes.Has(at + 8, length + 4)) break;
-        if (type == 0x49454E44u) return outline;  // "IEND"
-        at += 12 + length;
-    }
+    PngChunks chunks(bytes);
+    PngChunkPlace chunk;
+    while (chunks.Next(chunk))
+        if (chunk.type == PngChunkType("IEND")) return outline;
     outline.damage = CutShort();
     return outline;
 }
@@ -289,8 +260,7 @@ FileOutline PngOutline(const FileBytes& bytes) {
 }  // namespace
 
 bool IsHarmlessJpegSkip(const FileOutline& outline, int64_t count, uint32_t marker) {
-    for (const JpegSkip& skip : outline.strayBytes)
-        if (skip.marker == marker && skip.count == count) return true;
+    if (outline.strayBytes.count({marker, count}) > 0) return true;
     for (const JpegSkip& end : outline.scanEnds)
         if (end.marker == marker && (count <= kMaxJpegScanTailBytes || count <= end.count)) return true;
     return false;
@@ -314,11 +284,8 @@ FileOutline ReadFileOutline(QIODevice& device, ImageKind kind) {
         case ImageKind::Png: return PngOutline(bytes);
         case ImageKind::Unknown: break;
     }
-    return {QSize(),
-            0,
-            QCoreApplication::translate("qsc::PictureFiles", "The file is not a GIF, JPEG, PNG or bitmap picture."),
-            {},
-            {}};
+    return Damaged(QSize(), 0,
+                   QCoreApplication::translate("qsc::PictureFiles", "The file is not a GIF, JPEG, PNG or bitmap picture."));
 }
 
 }  // namespace qsc

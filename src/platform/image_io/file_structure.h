@@ -4,11 +4,14 @@
 // whether the file is complete. Qt's decoders accept files that were cut
 // short and fill the missing part in, so a damaged picture would otherwise be
 // shown as if it were whole.
+#include <QByteArray>
 #include <QIODevice>
 #include <QSize>
 #include <QString>
 
+#include <compare>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace qsc {
@@ -22,6 +25,7 @@ ImageKind SniffImageKind(QIODevice& device);
 struct JpegSkip {
     uint32_t marker = 0;  // the marker's second byte (0xD9 for the end)
     int64_t count = 0;
+    friend auto operator<=>(const JpegSkip&, const JpegSkip&) = default;
 };
 
 struct FileOutline {
@@ -29,10 +33,21 @@ struct FileOutline {
     int64_t decoderBytes = 0;  // memory the decoder holds besides the picture's pixels
     QString damage;            // empty when the file is complete
     // JPEG: stray bytes between segments, counted as the decoder counts
-    // them; and for the end of each scan's data, the marker that follows and
-    // the zero bytes right before it (padding some writers leave).
-    std::vector<JpegSkip> strayBytes;
+    // them (each different count before each marker once: a file of millions
+    // of segments with stray bytes between them has few different ones); and
+    // for the end of each scan's data, the marker that follows and the zero
+    // bytes right before it (padding some writers leave). Both as the decoder
+    // meets them: its metadata segments are fill bytes to it (see
+    // jpeg_segments.h), so what lies around them goes with the next marker it
+    // is shown.
+    std::set<JpegSkip> strayBytes;
     std::vector<JpegSkip> scanEnds;
+    // What the decoder is shown of the file: its first decoderEnd bytes (all
+    // when -1) and then decoderTail. Of a GIF, the first frame alone (its
+    // data up to where the last pixel shown is drawn, see gif_frame_data.h),
+    // then the end of a frame's data and of the file.
+    qint64 decoderEnd = -1;
+    QByteArray decoderTail;
 };
 
 // Bytes a JPEG decoder may leave unused at the end of a scan's data in a

@@ -7,11 +7,16 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/bmp_header.h"
+#include "platform/image_io/decoder_view.h"
 #include "platform/image_io/decoder_warnings.h"
 #include "platform/image_io/file_structure.h"
+#include "platform/image_io/jpeg_fills.h"
+#include "platform/image_io/png_decoder.h"
 #include "platform/image_io/regular_file.h"
 #include "platform/image_io/sixteen_bit_bitmap.h"
 
@@ -71,8 +76,14 @@ struct Decoding {
     QString error;
 };
 
-QString CannotRead(const QIODevice& device) {
-    return QCoreApplication::translate("qsc::PictureFiles", "The file cannot be read: %1").arg(device.errorString());
+QString CannotRead(const QString& reason) {
+    return QCoreApplication::translate("qsc::PictureFiles", "The file cannot be read: %1").arg(reason);
+}
+
+QString CannotRead(const QIODevice& device) { return CannotRead(device.errorString()); }
+
+QString CannotDecode(const QString& reason) {
+    return QCoreApplication::translate("qsc::PictureFiles", "The picture cannot be decoded: %1").arg(reason);
 }
 
 QString DamageProblem(DecoderWarning warning) {
@@ -99,18 +110,26 @@ DecoderWarning ScanDamage(const DecoderWarnings& warnings, const FileOutline& ou
     return worst;
 }
 
-// Runs Qt's decoder. The reader is gone when this returns: a decoder may keep
-// a reference to the image it made, and the picture can adopt that image's
-// memory only once it holds the last one.
+// Runs Qt's decoder on what the outline says it is shown of the file: a
+// GIF's first frame only, a JPEG without its metadata. The reader is gone
+// when this returns: a decoder may keep a reference to the image it made,
+// and the picture can adopt that image's memory only once it holds the last
+// one.
 Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
     Decoding decoding;
     if (!device.seek(0)) {
         decoding.error = CannotRead(device);
         return decoding;
     }
+    // A bitmap is decoded from the file itself (its decoder reads a byte at a
+    // time, through the file's own buffer).
+    std::optional<DecoderView> view;
+    if (kind != ImageKind::Bmp)
+        view.emplace(device, outline.decoderEnd, outline.decoderTail,
+                     kind == ImageKind::Jpeg ? std::make_unique<JpegFills>(device) : nullptr);
     // Listening from the start: reading the headers may warn too.
     DecoderWarnings warnings;
-    QImageReader reader(&device, FormatName(kind));
+    QImageReader reader(view ? static_cast<QIODevice*>(&*view) : &device, FormatName(kind));
     reader.setAutoTransform(false);
     reader.setAllocationLimit(static_cast<int>(kMaxOpenBytes >> 20) + 1);
     // Qt's bitmap decoder gives a top-down bitmap a negative height; the
@@ -134,8 +153,7 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
         decoding.image = ImageOverBitmap(decoding.target, format);
     }
     if (!reader.read(&decoding.image) || decoding.image.isNull())
-        decoding.error = QCoreApplication::translate("qsc::PictureFiles", "The picture cannot be decoded: %1")
-                             .arg(reader.errorString());
+        decoding.error = CannotDecode(reader.errorString());
     else
         decoding.error = DamageProblem(ScanDamage(warnings, outline));
     return decoding;
@@ -146,6 +164,17 @@ Decoding Decode(QIODevice& device, ImageKind kind, const FileOutline& outline) {
 bool ReadsSixteenBits(QIODevice& device, BmpHeader& header, PixelMasks& masks) {
     const FileBytes bytes(device);
     return ReadBmpHeader(bytes, header) && ReadSixteenBitMasks(bytes, header, masks);
+}
+
+DecodedImage ReadPng(QIODevice& device, QSize size) {
+    PngPixels pixels = DecodePng(device, size);
+    switch (pixels.problem) {
+        case PngPixels::Problem::None: break;
+        case PngPixels::Problem::Unreadable: return Refuse(CannotRead(pixels.detail));
+        case PngPixels::Problem::Undecodable: return Refuse(CannotDecode(pixels.detail));
+        case PngPixels::Problem::RowsMissing: return Refuse(DamageProblem(DecoderWarning::DataMissing));
+    }
+    return DecodedImage{std::move(pixels.bitmap), QString()};
 }
 
 DecodedImage ReadImageDevice(QIODevice& device) {
@@ -163,6 +192,7 @@ DecodedImage ReadImageDevice(QIODevice& device) {
         if (bitmap.bits.empty()) return Refuse(CannotRead(device));
         return DecodedImage{std::move(bitmap), QString()};
     }
+    if (kind == ImageKind::Png) return ReadPng(device, outline.announced);
 
     Decoding decoding = Decode(device, kind, outline);
     if (!decoding.error.isEmpty()) return Refuse(decoding.error);

@@ -10,13 +10,12 @@
 
 namespace qsc {
 
-// Limits that keep a hostile or damaged header from making the program
+// Limits that keep a hostile or damaged file from making the program
 // allocate gigabytes. Opening a picture takes at most kMaxOpenBytes (its
-// 32-bit pixels plus what the decoder holds meanwhile) and a small constant:
-// 64 Mi pixels (e.g. 8192 x 8192), fewer for a JPEG that comes in several
-// scans, whose decoder keeps the whole frame's coefficients, and for a PNG of
-// 16 bits per channel, whose decoder makes a 64-bit picture of its own;
-// 32767 per side.
+// 32-bit pixels plus what the decoder holds meanwhile) and a small constant,
+// whatever else the file holds (metadata is passed over, not read): 64 Mi
+// pixels (e.g. 8192 x 8192), fewer for a JPEG that comes in several scans,
+// whose decoder keeps the whole frame's coefficients; 32767 per side.
 constexpr int64_t kMaxOpenBytes = int64_t{256} << 20;
 constexpr int64_t kMaxOpenPixels = kMaxOpenBytes / 4;
 constexpr int32_t kMaxOpenSide = 32767;
