@@ -144,6 +144,10 @@ start_namespace() {
     echo "wayland-session.sh: the session's own /tmp could not be set up (a mount namespace;" \
         "as another user than root, in a user namespace, which this machine must allow):" >&2
     cat "$dir/namespace.log" >&2
+    # unshare makes the namespace's mounts private from / down, which a
+    # chroot into a plain folder refuses: there / is no mount of its own.
+    mountpoint -q / || echo "wayland-session.sh: / is not a mount point; a chroot needs its root" \
+        "mounted on itself first (mount --bind ROOT ROOT)" >&2
     return 1
 }
 
@@ -157,11 +161,13 @@ set_entry() {
         return 1
     fi
     [ "$(readlink /proc/self/ns/mnt)" = "$(readlink "/proc/$holder/ns/mnt")" ] && return 0
-    entry=(nsenter --mount="/proc/$holder/ns/mnt" --wd="$folder")
+    # Entering a mount namespace sets the root to the namespace's own; the
+    # holder's root keeps a caller in a chroot inside it (elsewhere it is /).
+    entry=(nsenter --mount="/proc/$holder/ns/mnt" --root="/proc/$holder/root" --wd="$folder")
     if [ "$(readlink /proc/self/ns/user)" != "$(readlink "/proc/$holder/ns/user")" ]; then
         # The caller's uid is root there already; it may not drop its groups.
         entry=(nsenter --user="/proc/$holder/ns/user" --mount="/proc/$holder/ns/mnt" --preserve-credentials
-            --wd="$folder")
+            --root="/proc/$holder/root" --wd="$folder")
     fi
 }
 
