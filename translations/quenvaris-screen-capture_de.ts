@@ -500,6 +500,25 @@ oder die Bereichsauswahl wurde abgebrochen; 2 falsche Argumente oder keine Anzei
         <source>&amp;Rectangular Area</source>
         <translation>&amp;Rechteckiger Bereich</translation>
     </message>
+    <message>
+        <source>&amp;No Delay</source>
+        <translation>&amp;Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>&amp;%1 Seconds</source>
+        <translation>&amp;%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>De&amp;lay</source>
+        <translation>Verzö&amp;gerung</translation>
+    </message>
+</context>
+<context>
+    <name>qsc::CaptureCountdown</name>
+    <message>
+        <source>Capture in %1 s — Esc cancels</source>
+        <translation>Aufnahme in %1 s — Esc bricht ab</translation>
+    </message>
 </context>
 <context>
     <name>qsc::PictureFileCommands</name>

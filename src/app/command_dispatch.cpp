@@ -11,6 +11,8 @@ namespace {
 struct DispatchRow {
     const char* key;
     void (*action)(MainCommands&);
+    // Waits out the capture delay chosen in the Delay submenu first.
+    bool delayed = false;
 };
 
 void CaptureDesktopAsDesktopSource(MainCommands& c) {
@@ -27,7 +29,7 @@ void StartAreaCaptureAsAreaSource(MainCommands& c) {
 }
 
 constexpr DispatchRow kButtonRows[] = {
-    {"Capture", CaptureDesktopAsDesktopSource},
+    {"Capture", CaptureDesktopAsDesktopSource, true},
     {"Open", [](MainCommands& c) { c.OpenImage(); }},
     {"SaveIt", [](MainCommands& c) { c.SaveImage(); }},
     {"About", [](MainCommands& c) { c.ShowAboutWindow(); }},
@@ -37,19 +39,27 @@ constexpr DispatchRow kButtonRows[] = {
 };
 
 constexpr DispatchRow kMenuRows[] = {
-    {"Desktop", CaptureDesktopAsDesktopSource},
-    {"Active", CaptureActiveWindowAsDesktopSource},
+    {"Desktop", CaptureDesktopAsDesktopSource, true},
+    {"Active", CaptureActiveWindowAsDesktopSource, true},
     {"Area", StartAreaCaptureAsAreaSource},
 };
 
-bool Dispatch(std::span<const DispatchRow> rows, const QString& key, MainCommands& commands) {
+const DispatchRow* FindRow(std::span<const DispatchRow> rows, const QString& key) {
     for (const DispatchRow& row : rows) {
-        if (key.compare(QLatin1String(row.key), Qt::CaseSensitive) == 0) {
-            row.action(commands);
-            return true;
-        }
+        if (key.compare(QLatin1String(row.key), Qt::CaseSensitive) == 0) return &row;
     }
-    return false;
+    return nullptr;
+}
+
+bool Dispatch(std::span<const DispatchRow> rows, const QString& key, MainCommands& commands) {
+    const DispatchRow* row = FindRow(rows, key);
+    if (row != nullptr) row->action(commands);
+    return row != nullptr;
+}
+
+bool Delayed(std::span<const DispatchRow> rows, const QString& key) {
+    const DispatchRow* row = FindRow(rows, key);
+    return row != nullptr && row->delayed;
 }
 
 }  // namespace
@@ -59,5 +69,9 @@ bool DispatchButtonClick(const QString& key, MainCommands& commands) { return Di
 bool DispatchButtonMenuClick(const QString& key, MainCommands& commands) {
     return Dispatch(kMenuRows, key, commands);
 }
+
+bool ButtonClickWaitsForDelay(const QString& key) { return Delayed(kButtonRows, key); }
+
+bool ButtonMenuClickWaitsForDelay(const QString& key) { return Delayed(kMenuRows, key); }
 
 }  // namespace qsc

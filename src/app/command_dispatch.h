@@ -12,5 +12,10 @@ namespace qsc {
 bool DispatchButtonClick(const QString& key, MainCommands& commands);
 // A choice from the menu of the "Capture" button. True when a row matched.
 bool DispatchButtonMenuClick(const QString& key, MainCommands& commands);
+// Whether the button's or menu item's command waits out the capture delay
+// first: the Desktop and Active Window captures do, Rectangular Area (whose
+// overlay waits for the user anyway) and the other commands do not.
+bool ButtonClickWaitsForDelay(const QString& key);
+bool ButtonMenuClickWaitsForDelay(const QString& key);
 
 }  // namespace qsc

@@ -1,5 +1,6 @@
 #include "app/main_toolbar.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -103,6 +104,14 @@ std::vector<ToolbarMenuItemSpec> CaptureMenuItems() {
             {Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&Rectangular Area")), "Area"}};
 }
 
+std::vector<int> CaptureDelayChoices() { return {0, 3, 5, 10}; }
+
+QString CaptureDelayText(int seconds) {
+    // With access keys: N, 3, 5 and 1 choose in the open submenu.
+    if (seconds == 0) return Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&No Delay"));
+    return Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "&%1 Seconds")).arg(seconds);
+}
+
 ToolbarArrangement ArrangeToolbar(const ToolbarMeasures& m) {
     const auto attempt = [&m](bool more) {
         ToolbarArrangement a;
@@ -191,6 +200,18 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
                 action->setData(item.key);
                 connect(action, &QAction::triggered, this, [this, key = item.key] { emit ButtonMenuClick(key); });
             }
+            // The delay is a choice, not a command: it only marks itself.
+            menu->addSeparator();
+            delayMenu_ = menu->addMenu(Tr(QT_TRANSLATE_NOOP("qsc::MainToolbar", "De&lay")));
+            delayMenu_->setObjectName("Toolbar1.delayMenu");
+            auto* delays = new QActionGroup(delayMenu_);
+            for (const int seconds : CaptureDelayChoices()) {
+                QAction* action = delayMenu_->addAction(CaptureDelayText(seconds));
+                action->setCheckable(true);
+                action->setChecked(seconds == 0);
+                action->setData(seconds);
+                delays->addAction(action);
+            }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
             // F4 or Alt+Down opens the menu from the keyboard, as on Qt's combo boxes.
@@ -220,6 +241,13 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(parent) {
 
 QToolButton* MainToolbar::Button(const QString& key) const {
     return findChild<QToolButton*>("Toolbar1." + key, Qt::FindDirectChildrenOnly);
+}
+
+int MainToolbar::CaptureDelaySeconds() const {
+    for (const QAction* action : delayMenu_->actions()) {
+        if (action->isChecked()) return action->data().toInt();
+    }
+    return 0;
 }
 
 QAction* MainToolbar::AddPlacedControl(QWidget* control, const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Toolbar1: the main window's toolbar, nine buttons with two empty gaps; the
-// first is a drop-down button whose menu holds the three captures. Reports
-// clicks by the button's or the menu item's key. It also shows the site's
+// first is a drop-down button whose menu holds the three captures and the
+// Delay submenu. Reports clicks by the button's or the menu item's key. It also shows the site's
 // address as a link in its free space, and keeps every entry reachable when
 // it is too narrow: the entries that do not fit, and the controls placed on
 // it that it cannot show whole, are hidden and offered by its "»" button.
@@ -36,6 +36,10 @@ struct ToolbarMenuItemSpec {
 // The buttons in order from the left, and the menu of button 1.
 std::vector<ToolbarButtonEntry> ToolbarButtons();
 std::vector<ToolbarMenuItemSpec> CaptureMenuItems();
+// The Delay submenu's choices in seconds, 0 for none (chosen at start), and
+// each one's text in the menu.
+std::vector<int> CaptureDelayChoices();
+QString CaptureDelayText(int seconds);
 
 // What the toolbar's arrangement is worked out from, in the toolbar's pixels.
 struct ToolbarMeasures {
@@ -79,6 +83,11 @@ public:
     SiteLinkLabel* SiteLink() const { return siteLink_; }
     // The "»" button, shown while something is hidden.
     QToolButton* MoreButton() const { return moreButton_; }
+    // The capture menu's Delay submenu: one checked choice, kept for the run.
+    QMenu* DelayMenu() const { return delayMenu_; }
+    // The seconds chosen there, waited before a Desktop or Active Window
+    // capture (and the Capture Image button's).
+    int CaptureDelaySeconds() const;
     // A control that lies on the toolbar at a place of its own (the Donate
     // button). While it cannot be shown whole it is hidden, and the "»" menu
     // offers the returned action, called `text`, in its place: the caller
@@ -117,6 +126,7 @@ private:
     SiteLinkLabel* siteLink_ = nullptr;
     QToolButton* moreButton_ = nullptr;
     QMenu* moreMenu_ = nullptr;
+    QMenu* delayMenu_ = nullptr;
     bool arranging_ = false;
 };
 

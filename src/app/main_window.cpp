@@ -14,6 +14,7 @@
 
 #include "app/active_window.h"
 #include "app/area_overlay.h"
+#include "app/capture_countdown.h"
 #include "app/command_dispatch.h"
 #include "app/common_dialog.h"
 #include "app/donate_button.h"
@@ -44,11 +45,12 @@ namespace qsc {
 namespace {
 constexpr double kClientWidthTwips = 10050;
 constexpr double kClientHeightTwips = 5115;
+const char* const kWindowTitle = "Quenvaris Screen Capture";
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
-    setWindowTitle("Quenvaris Screen Capture");
+    setWindowTitle(kWindowTitle);
     setWindowIcon(QIcon(":/icons/app-icon.svg"));
 
     workspace_ = new QMdiArea(this);
@@ -96,6 +98,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // the first picture is said.
     statusLine_->setMinimumHeight(statusLine_->fontMetrics().height());
     statusBar()->addWidget(statusLine_, 1);
+
+    // A delayed capture counts down in the title and the status bar, with the
+    // window on the screen so that Escape reaches it.
+    countdown_ = new CaptureCountdown(this);
+    connect(countdown_, &CaptureCountdown::Counting, this, &MainWindow::ShowCountdown);
+    connect(countdown_, &CaptureCountdown::Elapsed, this, [this] {
+        EndCountdown();
+        RunCommand(delayedCommand_);
+    });
+    connect(countdown_, &CaptureCountdown::Cancelled, this, [this] {
+        EndCountdown();
+        emit CommandFinished();
+    });
+    cancelCountdown_ = new QAction(this);
+    cancelCountdown_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancelCountdown_->setShortcutContext(Qt::WindowShortcut);
+    cancelCountdown_->setEnabled(false);
+    connect(cancelCountdown_, &QAction::triggered, countdown_, &CaptureCountdown::Cancel);
+    addAction(cancelCountdown_);
 
     grabber_ = std::make_unique<X11Grabber>();
     // The sound server is reached now, off the interface thread, so the
@@ -173,11 +194,35 @@ PreviewPane* MainWindow::Preview() {
 void MainWindow::FitPreviewToPicture() { Preview()->FitPreviewToPicture(); }
 
 void MainWindow::OnButtonClick(const QString& key) {
-    RunCommand([&] { DispatchButtonClick(key, *this); });
+    RunAfterCaptureDelay(ButtonClickWaitsForDelay(key), [this, key] { DispatchButtonClick(key, *this); });
 }
 
 void MainWindow::OnButtonMenuClick(const QString& key) {
-    RunCommand([&] { DispatchButtonMenuClick(key, *this); });
+    RunAfterCaptureDelay(ButtonMenuClickWaitsForDelay(key), [this, key] { DispatchButtonMenuClick(key, *this); });
+}
+
+void MainWindow::RunAfterCaptureDelay(bool delayed, const std::function<void()>& command) {
+    const int seconds = delayed ? toolbar_->CaptureDelaySeconds() : 0;
+    if (seconds == 0 || commandRunning_) return RunCommand(command);
+    // The countdown holds the command guard: anything started meanwhile is
+    // refused as during any other command.
+    commandRunning_ = true;
+    delayedCommand_ = command;
+    cancelCountdown_->setEnabled(true);
+    countdown_->Start(seconds);
+}
+
+void MainWindow::ShowCountdown(int secondsLeft) {
+    const QString text = CountdownText(secondsLeft);
+    setWindowTitle(text);
+    statusBar()->showMessage(text);
+}
+
+void MainWindow::EndCountdown() {
+    cancelCountdown_->setEnabled(false);
+    setWindowTitle(kWindowTitle);
+    statusBar()->clearMessage();
+    commandRunning_ = false;
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) {
@@ -238,6 +283,8 @@ void MainWindow::OnResize() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    // A capture still counting down never starts.
+    countdown_->Cancel();
     // Every other window of the program closes with the main window (the
     // About window and the overlay, when open); the preview is the main
     // window's child and goes with it.

@@ -26,6 +26,7 @@ class QMdiArea;
 
 namespace qsc {
 
+class CaptureCountdown;
 class CommonDialog;
 class AreaOverlay;
 class MainToolbar;
@@ -84,6 +85,8 @@ public:
     bool StandsWhereCentred() const;
     // The status line's text: the picture's size, source and zoom.
     QString StatusLine() const;
+    // The countdown of a delayed capture (tests set its tick and drive it).
+    CaptureCountdown& DelayCountdown() const { return *countdown_; }
 
 signals:
     void AboutWindowRequested();
@@ -131,6 +134,12 @@ private:
     void OnButtonMenuClick(const QString& key);
     // Runs one toolbar command; a click while one runs is ignored.
     void RunCommand(const std::function<void()>& command);
+    // Runs the command through RunCommand after the chosen capture delay
+    // when `delayed`; the countdown counts as part of the command.
+    void RunAfterCaptureDelay(bool delayed, const std::function<void()>& command);
+    // The countdown said its seconds left, ran out, or was cancelled.
+    void ShowCountdown(int secondsLeft);
+    void EndCountdown();
 
     MainToolbar* toolbar_ = nullptr;
     QLineEdit* captureSourceField_ = nullptr;  // Text1: the source's number, hidden
@@ -154,6 +163,9 @@ private:
     QPoint centredAt_;  // where CentreOnScreen put the frame's top-left
     bool bringingBack_ = false;  // shown again after an area capture, not yet active
     bool commandRunning_ = false;  // a toolbar command has not returned yet
+    CaptureCountdown* countdown_ = nullptr;
+    QAction* cancelCountdown_ = nullptr;  // Escape, while the countdown runs
+    std::function<void()> delayedCommand_;  // what runs once the countdown ends
     QLabel* statusLine_ = nullptr;  // in the status bar
     QString openPathAsked_;         // the last file the open dialog chose
     QString openedFileName_;        // the name of the file the preview shows

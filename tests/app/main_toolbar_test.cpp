@@ -222,6 +222,34 @@ TEST_F(ToolbarInMainWindow, AtTheMinimumWidthTheMoreMenuOffersRegisterAndDonateA
     EXPECT_EQ(window.CaptureSourceMode(), "Text1");
 }
 
+TEST_F(ToolbarInMainWindow, TheCaptureMenuEndsWithADelaySubmenuOfOneChoiceNoneAtFirst) {
+    QMenu* capture = toolbar->Button("Capture")->menu();
+    QMenu* delay = toolbar->DelayMenu();
+    ASSERT_NE(delay, nullptr);
+    EXPECT_EQ(capture->actions().back(), delay->menuAction());
+    EXPECT_EQ(delay->title(), "De&lay");
+    std::vector<std::pair<QString, int>> entries;
+    for (QAction* action : delay->actions()) {
+        EXPECT_TRUE(action->isCheckable());
+        entries.emplace_back(action->text(), action->data().toInt());
+    }
+    EXPECT_EQ(entries, (std::vector<std::pair<QString, int>>{
+                           {"&No Delay", 0}, {"&3 Seconds", 3}, {"&5 Seconds", 5}, {"&10 Seconds", 10}}));
+    EXPECT_EQ(toolbar->CaptureDelaySeconds(), 0);
+    // Each choice stays the only one checked, and the next choice replaces it.
+    for (int chosen : {5, 10, 3, 0}) {
+        for (QAction* action : delay->actions()) {
+            if (action->data().toInt() == chosen) action->trigger();
+        }
+        EXPECT_EQ(toolbar->CaptureDelaySeconds(), chosen);
+        int checked = 0;
+        for (QAction* action : delay->actions()) checked += action->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1) << "after choosing " << chosen;
+    }
+    // Choosing a delay is no command.
+    EXPECT_EQ(window.CaptureSourceMode(), "Text1");
+}
+
 TEST_F(ToolbarInMainWindow, TheSiteLinkShowsTheAddressAndOpensTheSite) {
     ResizeTo(1400);
     SiteLinkLabel* link = toolbar->SiteLink();

@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+
+#include "app/capture_countdown.h"
 
 #include "app/main_toolbar.h"
 #include "app/main_window.h"
@@ -79,6 +83,113 @@ TEST(MainWindow, ToolbarClicksAndMenuChoicesRunTheirCommands) {
     }
     EXPECT_EQ(window.calls, (std::vector<std::string>{"CaptureDesktop", "CaptureDesktop", "CaptureActiveWindow",
                                                       "StartAreaCapture", "OpenImage", "SaveImage"}));
+}
+
+// Chooses `seconds` in the capture menu's Delay submenu.
+void ChooseDelay(RecordingMain& window, int seconds) {
+    for (QAction* action : window.Toolbar()->DelayMenu()->actions()) {
+        if (action->data().toInt() == seconds) action->trigger();
+    }
+    ASSERT_EQ(window.Toolbar()->CaptureDelaySeconds(), seconds);
+}
+
+// The main window shown and active, as for a key press.
+void ShowActive(RecordingMain& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
+struct DelayedCase {
+    std::string step;
+    std::string capture;  // what runs once the countdown ends
+};
+
+class DelayedCaptures : public testing::TestWithParam<DelayedCase> {};
+
+TEST_P(DelayedCaptures, CountDownWithTheWindowShownThenCapture) {
+    RecordingMain window;
+    ShowActive(window);
+    ChooseDelay(window, 3);
+    QSignalSpy finished(&window, &MainWindow::CommandFinished);
+    Click(window, GetParam().step);
+    std::vector<QString> titles{window.windowTitle()};
+    for (int second = 0; second < 2; ++second) {
+        EXPECT_TRUE(window.calls.empty()) << "captured before the countdown ended";
+        EXPECT_TRUE(window.isVisible());
+        window.DelayCountdown().Tick();
+        titles.push_back(window.windowTitle());
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{CountdownText(3), CountdownText(2), CountdownText(1)}));
+    EXPECT_EQ(finished.count(), 0);
+    // A second command while the countdown runs is refused, as during any command.
+    for (const char* other : {"Open", "menu:Area", "menu:Desktop", "Capture"}) Click(window, other);
+    EXPECT_TRUE(window.calls.empty());
+    window.DelayCountdown().Tick();
+    EXPECT_EQ(window.calls, (std::vector<std::string>{GetParam().capture}));
+    EXPECT_EQ(window.CaptureSourceMode(), "1");
+    EXPECT_EQ(window.windowTitle(), "Quenvaris Screen Capture");
+    EXPECT_EQ(finished.count(), 1);
+    // The guard is released: the next command runs.
+    Click(window, "Open");
+    EXPECT_EQ(window.calls.back(), "OpenImage");
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndActiveWindow, DelayedCaptures,
+                         testing::Values(DelayedCase{"Capture", "CaptureDesktop"},
+                                         DelayedCase{"menu:Desktop", "CaptureDesktop"},
+                                         DelayedCase{"menu:Active", "CaptureActiveWindow"}));
+
+TEST(MainWindow, TheDelayLeavesRectangularAreaAndTheOtherCommandsAtOnce) {
+    RecordingMain window;
+    ChooseDelay(window, 10);
+    for (const char* step : {"menu:Area", "Open", "SaveIt"}) Click(window, step);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"StartAreaCapture", "OpenImage", "SaveImage"}));
+    EXPECT_FALSE(window.DelayCountdown().Running());
+}
+
+TEST(MainWindow, NoDelayCapturesAtOnce) {
+    RecordingMain window;
+    ChooseDelay(window, 5);
+    ChooseDelay(window, 0);
+    Click(window, "menu:Desktop");
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"CaptureDesktop"}));
+    EXPECT_FALSE(window.DelayCountdown().Running());
+}
+
+TEST(MainWindow, EscapeCancelsTheCountdownAndKeepsWhatWasThere) {
+    RecordingMain window;
+    ShowActive(window);
+    Click(window, "menu:Area");  // the source before the delayed capture: an area
+    ChooseDelay(window, 5);
+    QSignalSpy finished(&window, &MainWindow::CommandFinished);
+    Click(window, "menu:Active");
+    window.DelayCountdown().Tick();
+    ASSERT_EQ(window.windowTitle(), CountdownText(4));
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    EXPECT_FALSE(window.DelayCountdown().Running());
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"StartAreaCapture"}));
+    EXPECT_EQ(window.CaptureSourceMode(), "3");
+    EXPECT_EQ(window.windowTitle(), "Quenvaris Screen Capture");
+    EXPECT_EQ(finished.count(), 1);
+    // Nothing comes later, and the guard is released.
+    for (int i = 0; i < 5; ++i) window.DelayCountdown().Tick();
+    EXPECT_EQ(window.calls.size(), 1u);
+    Click(window, "Open");
+    EXPECT_EQ(window.calls.back(), "OpenImage");
+}
+
+TEST(MainWindow, ClosingDuringTheCountdownCancelsIt) {
+    RecordingMain window;
+    ShowActive(window);
+    ChooseDelay(window, 3);
+    Click(window, "Capture");
+    ASSERT_TRUE(window.DelayCountdown().Running());
+    window.close();
+    EXPECT_FALSE(window.DelayCountdown().Running());
+    for (int i = 0; i < 3; ++i) window.DelayCountdown().Tick();
+    EXPECT_TRUE(window.calls.empty());
 }
 
 TEST(MainWindow, LinkButtonsOpenTheirPagesThroughTheOpenerAndChangeNothingElse) {
