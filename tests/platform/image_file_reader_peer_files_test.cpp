@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/image_io/image_file_reader.h"
+#include "support/picture_bytes.h"
 
 namespace qsc {
 namespace {
@@ -105,31 +106,6 @@ QByteArray Words16(std::initializer_list<uint32_t> words) {
 
 // --- GIF -------------------------------------------------------------------
 
-// LZW data for 2-bit colour indices that starts the code table afresh every
-// two codes, so every code keeps 3 bits.
-QByteArray Lzw(const std::vector<int>& indices) {
-    std::vector<int> codes = {4};
-    for (size_t i = 0; i < indices.size(); ++i) {
-        codes.push_back(indices[i]);
-        if (i % 2 == 1) codes.push_back(4);
-    }
-    codes.push_back(5);
-    QByteArray data;
-    uint32_t bits = 0;
-    int count = 0;
-    for (int code : codes) {
-        bits |= static_cast<uint32_t>(code) << count;
-        for (count += 3; count >= 8; count -= 8, bits >>= 8) data.append(static_cast<char>(bits & 0xFF));
-    }
-    if (count > 0) data.append(static_cast<char>(bits));
-    QByteArray blocks(1, '\x02');
-    for (qsizetype at = 0; at < data.size(); at += 255) {
-        const QByteArray block = data.mid(at, 255);
-        blocks.append(static_cast<char>(block.size())).append(block);
-    }
-    return blocks.append('\0');
-}
-
 constexpr uint32_t kGifColours[4] = {0xFF0000, 0x0000FF, 0x00A000, 0xFFFFFF};
 
 // A GIF with a 4-colour table (background colour 3, white) and one frame of
@@ -148,7 +124,7 @@ QByteArray Gif(uint16_t screenWidth, uint16_t screenHeight, uint16_t left, uint1
     std::vector<int> indices;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) indices.push_back((x + 2 * y) % 3);
-    return data + Lzw(indices) + QByteArray(1, '\x3B');
+    return data + test::GifLzw(indices) + QByteArray(1, '\x3B');
 }
 
 // What a viewer shows of Gif(): the frame's pixels where it lies on the
