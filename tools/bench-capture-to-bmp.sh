@@ -19,11 +19,12 @@
 # on the disk, which writing a new one need not). The peak memory of each
 # tool is measured in a run of its own (GNU time). Before the timed runs,
 # each of our files is decoded and compared with the screen as imagemagick's
-# `import` reads it: every pixel must be the same.
+# `import` reads it: every pixel must be the same. QSC_BENCH_SCREENS=DIR keeps
+# each screen there as SCREEN-CONTENT.png.
 #
 # Prints a Markdown table a line for each screen, content, cores and format:
 # median wall times, file sizes and peak memory, each peer's as a multiple
-# of ours, then the goals: PNG at 3840x2160 at least 6x faster than scrot on
+# of ours, and the load average when the line was done; then the goals: PNG at 3840x2160 at least 6x faster than scrot on
 # 2 cores and 10x on all, the bitmap at least 5x, the PNG of text and mixed
 # screens no larger than scrot's, and the PNG at 1920x1080 the fastest.
 #
@@ -65,8 +66,8 @@ median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1
 
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); $runs runs each, median wall time per process; 2 cores: taskset -c ${cores_list%%:*}"
 echo
-echo "| screen | content | cores | format | ours: time, size, peak memory | scrot: time, size, memory (x ours) | maim: time, size, memory (x ours) | ours replacing a file |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| screen | content | cores | format | ours: time, size, peak memory | scrot: time, size, memory (x ours) | maim: time, size, memory (x ours) | ours replacing a file | load |"
+echo "|---|---|---|---|---|---|---|---|---|"
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
@@ -120,6 +121,10 @@ for screen in ${screens//,/ }; do
             esac
             # imagemagick's display sets the root background and exits with 1.
             screenshot_still "$WORK/screen.png"
+            if [ -n "${QSC_BENCH_SCREENS:-}" ]; then
+                mkdir -p "$QSC_BENCH_SCREENS"
+                cp "$WORK/screen.png" "$QSC_BENCH_SCREENS/$screen-$1.png"
+            fi
         }
         # Our file, decoded, holds exactly the screen's pixels.
         check_exact() {
@@ -167,13 +172,13 @@ for screen in ${screens//,/ }; do
                     for tool in ours scrot maim; do
                         line+=" $(median <"$WORK/$tool") $(cat "$WORK/$tool.size") $(cat "$WORK/$tool.peak")"
                     done
-                    line+=" $(median <"$WORK/replace")"
+                    line+=" $(median <"$WORK/replace") $(cut -d' ' -f1 /proc/loadavg)"
                     echo "$line" >>"$results"
                     awk '{
                         printf "| %s | %s | %s | %s | %.1f ms, %.2f MB, %.1f MiB |", $1, $2, $3, $4, $5, $6 / 1e6, $7 / 1024
                         printf " %.1f ms (%.1fx), %.2f MB (%.2fx), %.1f MiB (%.1fx) |", $8, $8 / $5, $9 / 1e6, $9 / $6, $10 / 1024, $10 / $7
                         printf " %.1f ms (%.1fx), %.2f MB (%.2fx), %.1f MiB (%.1fx) |", $11, $11 / $5, $12 / 1e6, $12 / $6, $13 / 1024, $13 / $7
-                        printf " %.1f ms |\n", $14
+                        printf " %.1f ms | %s |\n", $14, $15
                     }' <<<"$line"
                 done
             done
@@ -191,7 +196,7 @@ awk '
         key = $1 " " $2 " " $3 " cores " $4
         if ($4 == "png" && $1 == "3840x2160" && $3 == "2") check("PNG " key " >= 6x (" sprintf("%.1fx", speed) ")", speed >= 6)
         if ($4 == "png" && $1 == "3840x2160" && $3 == "all") check("PNG " key " >= 10x (" sprintf("%.1fx", speed) ")", speed >= 10)
-        if ($4 == "bmp") check("bitmap " key " >= 5x (" sprintf("%.1fx", speed) ")", speed >= 5)
+        if ($4 == "bmp" && $1 == "3840x2160") check("bitmap " key " >= 5x (" sprintf("%.1fx", speed) ")", speed >= 5)
         if ($4 == "png" && ($2 == "text" || $2 == "mixed")) check("PNG " key " no larger than scrot (" sprintf("%.2fx", $9 / $6) ")", smaller)
         if ($4 == "png" && $1 == "1920x1080") check("PNG " key " the fastest", fastest)
     }

@@ -131,20 +131,15 @@ TEST_P(PngRoundTrip, ReadsBackAsExactlyTheBitmapsColours) {
         for (int32_t x = 0; x < c.width; ++x)
             ASSERT_EQ(image.pixel(x, y), Expected(bitmap, palette, x, y)) << "at " << x << "," << y;
 
-    // Text rows and palette indices are stored unfiltered, the other rows
-    // filtered (Sub or Up), but for the picture's top row, which may be
-    // either.
+    // Palette indices are stored unfiltered; colour rows filtered (Sub or
+    // Up), but for the picture's top row, which may also be unfiltered.
     const std::vector<uint8_t> filters = RowFilters(file, c.width * (c.bitsPerPixel == 8 ? 1 : 3), height);
     ASSERT_EQ(filters.size(), static_cast<size_t>(height));
-    const bool detailedBottom = c.bitsPerPixel == 32 && c.look != Look::Text;
-    if (height > 1) {
-        EXPECT_EQ(filters.back() != 0, detailedBottom);
-    }
-    if (c.bitsPerPixel == 8 || c.look == Look::Text) {
+    if (c.bitsPerPixel == 8) {
         EXPECT_EQ(std::count(filters.begin(), filters.end(), 0), height) << "all rows unfiltered";
-    }
-    if (c.bitsPerPixel == 32 && c.look == Look::Rows) {
+    } else {
         EXPECT_EQ(std::count(filters.begin() + 1, filters.end(), 0), 0) << "all rows but the top one filtered";
+        EXPECT_EQ(std::count_if(filters.begin(), filters.end(), [](uint8_t f) { return f > 2; }), 0) << "Sub or Up";
     }
 }
 

@@ -1,7 +1,8 @@
 // How a PNG strip's content picks its compression: text, windows and flat
-// colour take the thorough search for repeats on unfiltered rows; photos,
-// gradients and noise the Up filter at the fastest level, as does text beside
-// a photo in the same rows; palette indices always stay unfiltered.
+// colour take the thorough search for repeats on unfiltered rows; text beside
+// a photo in the same rows the Up filter and the fastest search; photos and
+// gradients, tried both ways, that or runs, whichever is smaller (a texture
+// repeats, a photo's grain does not); palette indices always stay unfiltered.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KindCase{"text", 3, TextPixel, PngStripKind::Flat},
         KindCase{"flat_colour", 3, [](size_t, size_t) { return 0x336699u; }, PngStripKind::Flat},
-        KindCase{"photo", 3, PhotoPixel, PngStripKind::Detailed},
+        KindCase{"photo", 3, PhotoPixel, PngStripKind::Photo},
         KindCase{"gradient", 3, [](size_t x, size_t) { return static_cast<uint32_t>(x) * 0x000101u; },
-                 PngStripKind::Detailed},
+                 PngStripKind::Photo},
         KindCase{"text_beside_a_photo", 3,
                  [](size_t x, size_t y) { return x < kWidth / 2 ? TextPixel(x, y) : PhotoPixel(x, y); },
                  PngStripKind::Detailed},
@@ -97,12 +98,18 @@ uint32_t TexturePixel(size_t x, size_t y) {
     return static_cast<uint32_t>(((x % 37) * 2654435761u) ^ ((y % 5) * 40503u)) & 0xFFFFFF;
 }
 
-// Colours in runs of 2 to 7 pixels, the runs' colours near the run above:
-// after Sub or Up the bytes repeat in runs and in nothing longer.
-uint32_t RunsPixel(size_t x, size_t y) {
-    const size_t run = x / (2 + (x / 7 + y / 3) % 6);
-    const auto noise = static_cast<uint32_t>((run * 2654435761u) ^ ((y / 3) * 40503u)) >> 5;
-    return static_cast<uint32_t>(((run * 5 + y + noise % 13) & 0xFF) * 0x010101u);
+// A photo's grain: a smooth gradient under noise that nowhere repeats, as a
+// camera's sensor leaves it. After Sub or Up the bytes are small and without
+// a pattern, and a search for repeats finds only chance ones, which cost
+// more than they save.
+uint32_t GrainPixel(size_t x, size_t y) {
+    uint32_t colour = 0;
+    for (uint32_t channel = 0; channel < 3; ++channel) {
+        uint32_t hash = static_cast<uint32_t>(x * 73856093u) ^ static_cast<uint32_t>(y * 19349663u) ^ (channel * 83492791u);
+        hash = (hash ^ (hash >> 13)) * 0x5bd1e995u;
+        colour |= static_cast<uint32_t>((x + y) / 4 + 40 + (hash >> 24) % 13) << (8 * channel);
+    }
+    return colour;
 }
 
 TEST(StripCompressor, CodesEachStripAsItsContentAsks) {
@@ -114,7 +121,9 @@ TEST(StripCompressor, CodesEachStripAsItsContentAsks) {
         PngStripCoding coding;
     } cases[] = {{"text", TextPixel, PngStripCoding::Repeats},
                  {"texture", TexturePixel, PngStripCoding::FastRepeats},
-                 {"runs", RunsPixel, PngStripCoding::Runs},
+                 {"text_beside_a_photo", [](size_t x, size_t y) { return x < kWidth / 2 ? TextPixel(x, y) : GrainPixel(x, y); },
+                  PngStripCoding::FastRepeats},
+                 {"grain", GrainPixel, PngStripCoding::Runs},
                  {"text", TextPixel, PngStripCoding::Repeats}};
     for (const auto& c : cases) {
         PngStrip strip = StripOf(3, c.pixel);

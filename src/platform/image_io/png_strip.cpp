@@ -51,15 +51,7 @@ size_t FlatPixels(const uint8_t* row, size_t pixels) {
 }
 
 PngRowFilter FilterFor(PngStripCoding coding) {
-    switch (coding) {
-    case PngStripCoding::Repeats:
-        return PngRowFilter::None;
-    case PngStripCoding::FastRepeats:
-        return PngRowFilter::Up;
-    case PngStripCoding::Runs:
-        break;
-    }
-    return PngRowFilter::SubOrUp;
+    return coding == PngStripCoding::FastRepeats ? PngRowFilter::Up : PngRowFilter::SubOrUp;
 }
 
 size_t StoredBytes(size_t count) {
@@ -82,8 +74,9 @@ PngStripKind ChooseStripKind(const PngStrip& strip) {
         flat += FlatPixels(strip.rows.data() + r * (strip.rowBytes + 1) + 1, pixels);
         sampled += pixels - 1;
     }
-    return static_cast<double>(flat) >= kPngFlatShare * static_cast<double>(sampled) ? PngStripKind::Flat
-                                                                                     : PngStripKind::Detailed;
+    const double share = static_cast<double>(flat) / static_cast<double>(sampled);
+    if (share >= kPngFlatShare) return PngStripKind::Flat;
+    return share >= kPngPhotoShare ? PngStripKind::Detailed : PngStripKind::Photo;
 }
 
 PngStripCompressor::~PngStripCompressor() {
@@ -180,7 +173,17 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
     const size_t filteredRowBytes = strip.rowBytes + 1;
     if (strip.rowBytes == 0 || strip.rowCount == 0 || strip.rows.size() < strip.rowCount * filteredRowBytes)
         return false;
-    coding_ = ChooseStripKind(strip) == PngStripKind::Flat ? PngStripCoding::Repeats : CodingByTrial(strip);
+    switch (ChooseStripKind(strip)) {
+    case PngStripKind::Flat:
+        coding_ = PngStripCoding::Repeats;
+        break;
+    case PngStripKind::Detailed:
+        coding_ = PngStripCoding::FastRepeats;
+        break;
+    case PngStripKind::Photo:
+        coding_ = CodingByTrial(strip);
+        break;
+    }
     libdeflate_compressor* compressor = nullptr;
     if (coding_ != PngStripCoding::Runs) {
         compressor = CompressorFor(coding_);
@@ -189,8 +192,9 @@ bool PngStripCompressor::Compress(PngStrip& strip) {
 
     filteredBytes_ = strip.rowCount * filteredRowBytes;
     uint8_t* const rows = strip.rows.data();
+    const PngRowFilter filter = strip.bytesPerPixel == 1 ? PngRowFilter::None : FilterFor(coding_);
     FilterPngRows(rows, strip.rowCount, strip.rowBytes, static_cast<size_t>(strip.bytesPerPixel),
-                  strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr, FilterFor(coding_), spare_);
+                  strip.above.size() == strip.rowBytes ? strip.above.data() : nullptr, filter, spare_);
     adler_ = libdeflate_adler32(1, rows, filteredBytes_);
 
     // The chunk's length and type, then the pieces of the stream.

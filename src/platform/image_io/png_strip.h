@@ -27,32 +27,40 @@ struct PngStrip {
     bool opensStream = false;  // the picture's first strip: the zlib header goes first
 };
 
-// What a strip shows, as far as its compression is concerned.
+// What a strip shows, as far as its compression is concerned, by the share
+// of its pixels that equal their left neighbour.
 enum class PngStripKind {
-    // Text, windows, flat colour: most pixels equal their left neighbour.
+    // Text, windows, flat colour: most pixels (kPngFlatShare) are.
     Flat,
-    // Photos and gradients, or text beside them.
+    // Text or flat areas beside a photo, a photo with large even areas.
     Detailed,
+    // A photo or a gradient: few pixels are (below kPngPhotoShare).
+    Photo,
 };
 
 // How a strip was compressed.
 enum class PngStripCoding {
-    // A Flat strip: unfiltered rows, deflated with a thorough search for
-    // repeats (the same glyphs recur across lines), the strip as one whole.
+    // A Flat strip: Sub or Up, row by row (a palette strip unfiltered),
+    // deflated with a thorough search for repeats (the same glyphs recur
+    // across lines), the strip as one whole. Sub turns the even background
+    // of text into zeros and Up a row that repeats the one above; either
+    // takes the gradients of a photo beside the text, which unfiltered would
+    // cost about twice as much.
     Repeats,
-    // A Detailed strip whose filtered bytes repeat beyond runs (text beside a
-    // photo, a photo enlarged to the screen): each byte less the one above
+    // A Detailed strip, or a Photo strip whose filtered bytes repeat beyond
+    // runs (a photo enlarged to the screen): each byte less the one above
     // (Up), deflated at the fastest level in pieces of kPngPieceBytes.
     FastRepeats,
-    // A Detailed strip whose filtered bytes repeat in runs only (a photo at
-    // its own size): Sub or Up, row by row, and runs (deflate_runs.h).
+    // A Photo strip whose filtered bytes repeat in runs only (a photo at its
+    // own size): Sub or Up, row by row, and runs (deflate_runs.h).
     Runs,
 };
 
-// The share of the strip's pixels equal to their left neighbour (0 to 1) from
-// which a strip counts as Flat; a screen of text is at 0.8 and more, half a
-// screen of text beside a photo at about 0.5, a photo below 0.3.
+// The shares (0 to 1) of pixels equal to their left neighbour that part the
+// kinds: a screen of text is at 0.8 and more, half a screen of text beside a
+// photo at 0.5 to 0.7, a photo at its own size below 0.2.
 constexpr double kPngFlatShare = 0.7;
+constexpr double kPngPhotoShare = 0.3;
 // The levels of libdeflate for the two codings that search for repeats.
 constexpr int kPngRepeatsLevel = 4;
 constexpr int kPngFastRepeatsLevel = 1;
@@ -91,8 +99,10 @@ public:
 
 private:
     libdeflate_compressor* CompressorFor(PngStripCoding coding);
-    // FastRepeats or Runs, whichever codes a sample of the strip's rows
-    // smaller: an eighth of them, from four places.
+    // For a Photo strip, FastRepeats or Runs, whichever codes a sample of
+    // its rows smaller: an eighth of them, from four places. (The sample's
+    // rows lack the rows above them that a search for repeats finds text
+    // in, which is why Detailed strips are not tried.)
     PngStripCoding CodingByTrial(const PngStrip& strip);
     // Appends the bytes, deflated, as a piece of the stream that others can follow.
     void AppendPiece(libdeflate_compressor* compressor, const uint8_t* bytes, size_t count);
