@@ -18,13 +18,6 @@ SCRIPT
 chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 
-# Presses key $1 on the active main window and waits until its command is done.
-press_key() {
-    local done
-    done=$(state commands)
-    xdotool key "$1"
-    wait_state commands $((done + 1))
-}
 # The clipboard's picture as PNG into $1; fails unless it is a PNG.
 read_clipboard() {
     xclip -selection clipboard -t image/png -o >"$1" 2>"$WORK/xclip.err" || fail "xclip: $(cat "$WORK/xclip.err")"

@@ -10,13 +10,6 @@ source "$(dirname "$0")/main_window.sh.inc"
 source "$(dirname "$0")/clipboard.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
 
-# Presses key $1 on the active main window and waits until its command is done.
-press_and_wait() {
-    local done
-    done=$(state commands)
-    xdotool key "$1"
-    wait_state commands $((done + 1))
-}
 # The preview's size in device pixels, "WxH", from the state written last.
 preview_size() { state preview | awk -F, '{ print $3 "x" $4 }'; }
 
@@ -27,25 +20,25 @@ target=$(wait_window QscDropTarget)
 wait_window_still "$target"
 
 start_program
-press_and_wait Print
+press_key Print
 wait_state main_visible 1
 wait_main_window_placed
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
 [ "$(preview_size)" = "${screen_w}x$screen_h" ] || fail "the capture shows as $(preview_size), not 1:1"
-press_and_wait ctrl+c
+press_key ctrl+c
 read_clipboard "$WORK/capture.png"
 
 # --- The zoom keys ------------------------------------------------------------------
 # Two thirds, then back to 1:1 and twice the size, by either key of zooming in.
-press_and_wait ctrl+minus
+press_key ctrl+minus
 [ "$(preview_size)" = "$((screen_w * 2 / 3))x$((screen_h * 2 / 3))" ] || fail "Ctrl+-: the preview is $(preview_size)"
-press_and_wait ctrl+plus
+press_key ctrl+plus
 [ "$(preview_size)" = "${screen_w}x$screen_h" ] || fail "Ctrl++ after Ctrl+-: the preview is $(preview_size)"
-press_and_wait ctrl+equal
+press_key ctrl+equal
 [ "$(preview_size)" = "$((screen_w * 2))x$((screen_h * 2))" ] || fail "Ctrl+=: the preview is $(preview_size)"
-press_and_wait ctrl+0
+press_key ctrl+0
 [ "$(preview_size)" = "${screen_w}x$screen_h" ] || fail "Ctrl+0: the preview is $(preview_size)"
-press_and_wait ctrl+9
+press_key ctrl+9
 wait_main_window_still
 # Fitted: smaller than the window's client area and the capture's shape
 # (each side rounded down from the one zoom). The exact fit to the

@@ -25,13 +25,6 @@ chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 : >"$OPENED"
 
-# Presses key $1 on the active main window and waits until its command is done.
-key_command() {
-    local finished
-    finished=$(state commands)
-    xdotool key "$1"
-    wait_state commands $((finished + 1))
-}
 
 # The clipboard's picture as PNG into $1.
 clipboard_to() {
@@ -90,13 +83,13 @@ expect_not_reached Print "$before"
 # --- Shift+Print: a drag captures the area; Ctrl+C, Ctrl+S ----------------------
 x1=200 y1=150 x2=431 y2=287
 area="$x1,$y1,$((x2 - x1)),$((y2 - y1))"
-key_command shift+Print
+press_key shift+Print
 wait_state overlay_exposed 1
 wait_state overlay_keyboard 1
 drag "$x1" "$y1" "$x2" "$y2"
 wait_capture_done
 [ "$(state picture)" = "$((x2 - x1)),$((y2 - y1))" ] || fail "Shift+Print and a drag: picture $(state picture)"
-key_command ctrl+c
+press_key ctrl+c
 clipboard_to "$WORK/clip-area.png"
 expect_file_shows_area "$WORK/clip-area.png" "$area" PNG
 before=$(state commands)
@@ -107,7 +100,7 @@ wait_state main_active 1
 expect_file_shows_area "$WORK/area.png" "$area" PNG
 
 # Shift+Print and Escape: no capture, the area stays.
-key_command shift+Print
+press_key shift+Print
 wait_state overlay_exposed 1
 wait_state overlay_keyboard 1
 xdotool key Escape
@@ -122,7 +115,7 @@ wait_state commands $((before + 1))
 wait_state main_visible 1
 wait_main_window_placed
 [ "$(state mode)" = 1 ] || fail "Capture Image: CaptureSourceMode $(state mode)"
-key_command ctrl+c
+press_key ctrl+c
 clipboard_to "$WORK/clip-desktop.png"
 [ "$(different_pixels "$WORK/clip-desktop.png" "$PATTERN")" = 0 ] || fail "Capture Image did not copy the screen"
 
