@@ -73,7 +73,9 @@ TEST(ZoomSteps, RunFromAnEighthToEightWithWholeFactorsAboveOne) {
     EXPECT_NE(std::find(steps.begin(), steps.end(), 1.0), steps.end());
     for (size_t i = 1; i < steps.size(); ++i) {
         EXPECT_LT(steps[i - 1], steps[i]);
-        if (steps[i] > 1) EXPECT_EQ(steps[i], std::floor(steps[i])) << steps[i];
+        if (steps[i] > 1) {
+            EXPECT_EQ(steps[i], std::floor(steps[i])) << steps[i];
+        }
     }
 }
 
