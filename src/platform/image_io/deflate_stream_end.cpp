@@ -232,11 +232,11 @@ public:
                 read = SkipCoded(FixedLiteralLengths(), FixedDistances());
                 break;
             case 2:
-                if (!ReadCodes()) return std::nullopt;
+                if (!ReadCodeLengths()) return std::nullopt;
                 if (first && final) {
                     if (const std::optional<size_t> end = EndByEndCode()) return DeflateStreamEnd{blockBit, *end};
                 }
-                read = SkipCoded(literalLengths_, distances_);
+                read = BuildTables() && SkipCoded(literalLengths_, distances_);
                 break;
             default:
                 return std::nullopt;
@@ -309,8 +309,10 @@ private:
     }
 
     // A dynamic block's codes: the code lengths' code, then the lengths of
-    // the literal/length and the distance codes, coded with it.
-    bool ReadCodes() {
+    // the literal/length and the distance codes, coded with it. The tables
+    // for the block's symbols are built apart (BuildTables), only where the
+    // end code alone does not tell where the block ends.
+    bool ReadCodeLengths() {
         bits_.Refill();
         const uint64_t counts = bits_.Peek();
         const size_t literalLengthCount = (counts & 31) + 257;
@@ -362,10 +364,20 @@ private:
             n += times;
         }
         if (lengths[kEndOfBlock] == 0) return false;
+        // The end code of a code no prefix code has would be meaningless.
+        std::array<uint32_t, kMaxCodeBits + 1> first{};
+        if (!FirstCodes(lengths.data(), literalLengthCount, first)) return false;
         endCodeBits_ = lengths[kEndOfBlock];
         endCode_ = StreamOrderCode(lengths.data(), literalLengthCount, kEndOfBlock);
-        return literalLengths_.Build(lengths.data(), literalLengthCount, Alphabet::LiteralLength) &&
-               distances_.Build(lengths.data() + literalLengthCount, distanceCount, Alphabet::Distance);
+        lengths_ = lengths;
+        literalLengthCount_ = literalLengthCount;
+        distanceCount_ = distanceCount;
+        return true;
+    }
+
+    bool BuildTables() {
+        return literalLengths_.Build(lengths_.data(), literalLengthCount_, Alphabet::LiteralLength) &&
+               distances_.Build(lengths_.data() + literalLengthCount_, distanceCount_, Alphabet::Distance);
     }
 
     static const LiteralLengthTable& FixedLiteralLengths() {
@@ -393,7 +405,11 @@ private:
     const uint8_t* stream_;
     size_t bytes_;
     BitReader bits_;
-    // The dynamic block's end code, its bits in the order the stream holds them.
+    // The dynamic block's code lengths, and its end code, its bits in the
+    // order the stream holds them.
+    std::array<uint8_t, 286 + 30> lengths_{};
+    size_t literalLengthCount_ = 0;
+    size_t distanceCount_ = 0;
     uint64_t endCode_ = 0;
     unsigned endCodeBits_ = 0;
     CodeLengthTable codeLengths_;
