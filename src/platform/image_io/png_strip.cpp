@@ -23,7 +23,7 @@ namespace {
 // and its complement, then at most 65535 bytes.
 constexpr size_t kStoredHeadBytes = 5;
 constexpr size_t kStoredMostBytes = 65535;
-// A Detailed strip's trial takes rows from so many places.
+// A Photo strip's trial takes rows from so many places.
 constexpr size_t kTrialParts = 4;
 
 // How many of an RGB row's pixels after the first equal the pixel on their left.
@@ -100,22 +100,25 @@ PngStripCoding PngStripCompressor::CodingByTrial(const PngStrip& strip) {
     const size_t filteredRowBytes = strip.rowBytes + 1;
     const size_t parts = std::min(kTrialParts, strip.rowCount);
     const size_t partRows = std::max<size_t>(1, strip.rowCount / (8 * parts));
-    const size_t bytes = parts * partRows * filteredRowBytes;
-    if (trial_.size() < bytes) trial_.resize(bytes);
+    if (trial_.size() < parts * partRows * filteredRowBytes) trial_.resize(parts * partRows * filteredRowBytes);
     const auto bytesPerPixel = static_cast<size_t>(strip.bytesPerPixel);
+    // Fills the trial's rows, filtered; returns how many bytes they take.
     const auto filterTrial = [&](PngRowFilter filter) {
+        size_t bytes = 0;
         for (size_t part = 0; part < parts; ++part) {
             const size_t first = part * strip.rowCount / parts;
             const size_t rows = std::min(partRows, strip.rowCount - first);
-            uint8_t* to = trial_.data() + part * partRows * filteredRowBytes;
+            uint8_t* to = trial_.data() + bytes;
             std::memcpy(to, strip.rows.data() + first * filteredRowBytes, rows * filteredRowBytes);
             const uint8_t* above = first > 0 ? strip.rows.data() + (first - 1) * filteredRowBytes + 1
                                    : strip.above.size() == strip.rowBytes ? strip.above.data()
                                                                           : nullptr;
             FilterPngRows(to, rows, strip.rowBytes, bytesPerPixel, above, filter, spare_);
+            bytes += rows * filteredRowBytes;
         }
+        return bytes;
     };
-    filterTrial(PngRowFilter::SubOrUp);
+    const size_t bytes = filterTrial(PngRowFilter::SubOrUp);
     const size_t runs = runs_.Measure(trial_.data(), bytes);
     filterTrial(PngRowFilter::Up);
     const size_t bound = libdeflate_deflate_compress_bound(compressor, bytes);
