@@ -7,22 +7,10 @@
 # menu offers Copy and Save As.
 source "$(dirname "$0")/lib.sh.inc"
 source "$(dirname "$0")/main_window.sh.inc"
+source "$(dirname "$0")/clipboard.sh.inc"
 source "$(dirname "$0")/pictures.sh.inc"
 
-OPENED=$WORK/opened
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<SCRIPT
-#!/bin/bash
-printf '%s\n' "\$1" >>'$OPENED'
-SCRIPT
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
-
-# The clipboard's picture as PNG into $1; fails unless it is a PNG.
-read_clipboard() {
-    xclip -selection clipboard -t image/png -o >"$1" 2>"$WORK/xclip.err" || fail "xclip: $(cat "$WORK/xclip.err")"
-    [ "$(file_format "$1")" = PNG ] || fail "the clipboard's image/png is not a PNG"
-}
+record_opened_links
 
 start_program
 xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -q image/png && fail "a picture is on the clipboard before any"

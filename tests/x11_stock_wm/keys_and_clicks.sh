@@ -13,23 +13,10 @@
 here=$(dirname "$0")
 source "$here/../e2e/lib.sh.inc"
 source "$here/../e2e/main_window.sh.inc"
+source "$here/../e2e/clipboard.sh.inc"
 source "$here/../e2e/pictures.sh.inc"
 
-OPENED=$WORK/opened
-mkdir -p "$WORK/bin"
-cat >"$WORK/bin/xdg-open" <<SCRIPT
-#!/bin/bash
-printf '%s\n' "\$1" >>'$OPENED'
-SCRIPT
-chmod +x "$WORK/bin/xdg-open"
-export PATH="$WORK/bin:$PATH"
-: >"$OPENED"
-
-
-# The clipboard's picture as PNG into $1.
-clipboard_to() {
-    xclip -selection clipboard -t image/png -o >"$1" 2>"$WORK/xclip.err" || fail "xclip: $(cat "$WORK/xclip.err")"
-}
+record_opened_links
 
 # The pictures in the window manager's home folder, oldest first (scrot names
 # them by the time).
@@ -90,7 +77,7 @@ drag "$x1" "$y1" "$x2" "$y2"
 wait_capture_done
 [ "$(state picture)" = "$((x2 - x1)),$((y2 - y1))" ] || fail "Shift+Print and a drag: picture $(state picture)"
 press_key ctrl+c
-clipboard_to "$WORK/clip-area.png"
+read_clipboard "$WORK/clip-area.png"
 expect_file_shows_area "$WORK/clip-area.png" "$area" PNG
 before=$(state commands)
 xdotool key ctrl+s
@@ -116,7 +103,7 @@ wait_state main_visible 1
 wait_main_window_placed
 [ "$(state mode)" = 1 ] || fail "Capture Image: CaptureSourceMode $(state mode)"
 press_key ctrl+c
-clipboard_to "$WORK/clip-desktop.png"
+read_clipboard "$WORK/clip-desktop.png"
 [ "$(different_pixels "$WORK/clip-desktop.png" "$PATTERN")" = 0 ] || fail "Capture Image did not copy the screen"
 
 "$QSC_BIN_DIR/qsc-test-window" 240 160 5 QscStockTarget >/dev/null &
@@ -155,7 +142,7 @@ xdotool mousemove $(centre_of "$(snap preview_global)") click 3
 wait_state menu_open 1
 xdotool key c
 wait_state menu_open 0
-clipboard_to "$WORK/clip-menu.png"
+read_clipboard "$WORK/clip-menu.png"
 [ "$(different_pixels "$WORK/clip-menu.png" "BMP:$WORK/window.bmp")" = 0 ] || fail "the context menu's Copy differs from window.bmp"
 
 # --- Alt+Print: scrot takes the pointer; a click saves the window under it -------
