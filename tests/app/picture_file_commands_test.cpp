@@ -20,6 +20,7 @@
 namespace qsc {
 namespace {
 
+using test::FormatOfFile;
 using test::ReadAll;
 
 Picture Filled(int width, int height, uint32_t colour) {
@@ -61,15 +62,7 @@ struct Prompts : PictureFilePrompts {
     std::vector<std::pair<QString, QString>> messages;
 };
 
-// The file's format as its first bytes tell it, and its first pixel.
-QByteArray FormatOfFile(const QString& path) {
-    const QByteArray bytes = ReadAll(path);
-    if (bytes.startsWith("BM")) return "BMP";
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "PNG";
-    if (bytes.startsWith("\xff\xd8\xff")) return "JPEG";
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "GIF";
-    return "unknown";
-}
+// The file's first pixel, decoded as its first bytes say.
 QRgb FirstPixelOfFile(const QString& path) { return QImage::fromData(ReadAll(path), FormatOfFile(path)).pixel(0, 0); }
 
 class Commands : public testing::Test {

@@ -23,6 +23,7 @@
 namespace qsc {
 namespace {
 
+using test::FormatOfFile;
 using test::ReadAll;
 
 TEST(PictureNames, TheExtensionChoosesTheFormatOrIsRefused) {
@@ -111,15 +112,6 @@ struct DialogPrompts : PictureFilePrompts {
     QString proposed;  // the name the dialog started with
     QStringList messages;
 };
-
-QByteArray FormatOfFile(const QString& path) {
-    const QByteArray bytes = ReadAll(path);
-    if (bytes.startsWith("BM")) return "BMP";
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "PNG";
-    if (bytes.startsWith("\xff\xd8\xff")) return "JPEG";
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "GIF";
-    return "unknown";
-}
 
 struct DialogCase {
     const char* name;

@@ -12,19 +12,12 @@
 #include "button/skin_button_about.h"
 #include "platform/screen/screen_scale.h"
 #include "platform/screen/units.h"
+#include "support/process_events_until.h"
 
 namespace qsc {
 namespace {
 
-bool ProcessEventsUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using test::ProcessEventsUntil;
 
 TEST(AboutPanelOnX11, TheFrameKeepsThePanelsPlaceAndOuterSize) {
     SkinButton button;

@@ -19,9 +19,12 @@
 #include "platform/screen/repaint_wait.h"
 #include "support/private_x_server.h"
 #include "x11/grab_support.h"
+#include "support/process_events_until.h"
 
 namespace qsc {
 namespace {
+
+using test::ProcessEventsUntil;
 
 using test::TestWindow;
 
@@ -35,16 +38,6 @@ const char* EndName(RepaintWaitEnd end) {
         return "Unavailable";
     }
     return "?";
-}
-
-bool ProcessEventsUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 // Where a test window's client area lies on the screen.
