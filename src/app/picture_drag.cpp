@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "app/command_line/capture_output.h"
 #include "platform/image_io/atomic_write.h"
 #include "platform/image_io/bitmap_image.h"
 #include "platform/image_io/png_encoder.h"
@@ -61,9 +62,7 @@ std::unique_ptr<QMimeData> PictureDrag::MakeData(const QImage& picture, QString*
     // A new file for every drag, named like a dated capture: a program that
     // got an earlier one keeps it unchanged.
     const QByteArray dated =
-        (QStringLiteral("capture-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
-         QStringLiteral(".png"))
-            .toUtf8();
+        QFileInfo(DatedCaptureName(QDateTime::currentDateTime(), QDir(folder->path()))).fileName().toUtf8();
     QString path;
     for (int number = 1;; ++number) {
         path = folder->filePath(QString::fromUtf8(NumberedName(dated, number)));
